@@ -1,0 +1,85 @@
+#include "platform/sdl/painter.h"
+
+namespace mg::sdl {
+namespace {
+
+SDL_Rect inPixels(const Rect& r) {
+    const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
+    return {whole(r.x), whole(r.y), whole(r.w), whole(r.h)};
+}
+
+Uint8 byte(float part) {
+    return static_cast<Uint8>(std::lround(std::clamp(part, 0.0F, 1.0F) * 255));
+}
+
+}  // namespace
+
+void Painter::paint(Stage& stage) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(&renderer_, &width, &height);
+    const Point density{static_cast<float>(width) / stageRect.w, static_cast<float>(height) / stageRect.h};
+    if (!textures_ || textures_->density() != density) textures_.emplace(renderer_, density);
+
+    const std::vector<Stamp> stamps = stage.stamps();
+    if (const auto expected = stage.takeExpected()) textures_->expect(*expected);
+    textures_->beginFrame(stamps);
+    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(&renderer_);
+    for (const Stamp& stamp : stamps) draw(stamp);
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+}
+
+void Painter::draw(const Stamp& stamp) {
+    const Picture& picture = *stamp.picture;
+    SDL_Texture* texture = stamp.halo ? textures_->halo(picture, *stamp.halo) : textures_->texture(picture);
+    if (!texture) return;
+    const float margin = stamp.halo ? stamp.halo->blur : 0;
+    const Rect box{picture.box.x - margin, picture.box.y - margin, picture.box.w + 2 * margin,
+                   picture.box.h + 2 * margin};
+
+    const Matrix stretch = Matrix::scaling(textures_->density().x, textures_->density().y);
+    const SDL_Rect window = inPixels(stretch(stamp.window));
+    SDL_RenderSetClipRect(&renderer_, stamp.window == stageRect ? nullptr : &window);
+    const SDL_Color colour{byte(stamp.shade), byte(stamp.shade), byte(stamp.shade), byte(stamp.alpha)};
+    const bool hidesAll = picture.opaque && !stamp.halo && colour.a == 255;
+    SDL_SetTextureBlendMode(texture, stamp.additive ? SDL_BLENDMODE_ADD
+                                     : hidesAll     ? SDL_BLENDMODE_NONE
+                                                    : SDL_BLENDMODE_BLEND);
+    const Matrix toTarget = stretch * stamp.toStage;
+    if (toTarget.upright()) {
+        drawUpright(*texture, toTarget(box), colour);
+    } else {
+        drawWarped(*texture, box, toTarget, colour);
+    }
+}
+
+void Painter::drawUpright(SDL_Texture& texture, const Rect& box, SDL_Color colour) {
+    const SDL_Rect to = inPixels(box);
+    SDL_SetTextureColorMod(&texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(&texture, colour.a);
+    SDL_RenderCopy(&renderer_, &texture, nullptr, &to);
+}
+
+void Painter::drawWarped(SDL_Texture& texture, const Rect& box, const Matrix& toTarget, SDL_Color colour) {
+    // Triangles are mapped without perspective, so a swinging door is cut into many.
+    const int cuts = std::abs(toTarget.m[6]) + std::abs(toTarget.m[7]) > 1e-7F ? 8 : 1;
+    std::vector<SDL_Vertex> corners;
+    std::vector<int> triangles;
+    for (int row = 0; row <= cuts; ++row) {
+        for (int column = 0; column <= cuts; ++column) {
+            const SDL_FPoint part{static_cast<float>(column) / cuts, static_cast<float>(row) / cuts};
+            const Point at = toTarget(Point{box.x + box.w * part.x, box.y + box.h * part.y});
+            const int here = static_cast<int>(corners.size()), above = here - cuts - 1;
+            corners.push_back({{at.x, at.y}, colour, part});
+            if (row > 0 && column > 0) {
+                triangles.insert(triangles.end(), {above - 1, above, here, above - 1, here, here - 1});
+            }
+        }
+    }
+    SDL_SetTextureColorMod(&texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(&texture, 255);
+    SDL_RenderGeometry(&renderer_, &texture, corners.data(), static_cast<int>(corners.size()),
+                       triangles.data(), static_cast<int>(triangles.size()));
+}
+
+}  // namespace mg::sdl

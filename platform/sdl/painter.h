@@ -1,0 +1,22 @@
+// Draws a stage with an SDL renderer, stretched over the whole target.
+#pragma once
+
+#include "platform/sdl/textures.h"
+
+namespace mg::sdl {
+
+class Painter {
+public:
+    explicit Painter(SDL_Renderer& renderer) : renderer_(renderer) {}
+    void paint(Stage& stage);
+
+private:
+    void draw(const Stamp& stamp);
+    void drawUpright(SDL_Texture& texture, const Rect& box, SDL_Color colour);
+    void drawWarped(SDL_Texture& texture, const Rect& box, const Matrix& toTarget, SDL_Color colour);
+
+    SDL_Renderer& renderer_;
+    std::optional<Textures> textures_;
+};
+
+}  // namespace mg::sdl

@@ -1,0 +1,147 @@
+#include "platform/sdl/textures.h"
+
+#include <SDL_image.h>
+
+#include "platform/blur.h"
+
+namespace mg::sdl {
+namespace {
+
+constexpr std::size_t keptBytes = 56U << 20U;
+constexpr std::size_t aheadBytes = 44U << 20U;
+constexpr int workerCount = 3;
+
+SDL_Point shownSize(const Picture& picture, Point density) {
+    return {std::max(1, static_cast<int>(std::lround(picture.box.w * density.x))),
+            std::max(1, static_cast<int>(std::lround(picture.box.h * density.y)))};
+}
+
+/// Shrinks to the size it is shown at, so that drawing is a plain copy. What is smaller stays small.
+Owned<SDL_Surface> decode(const Picture& picture, Point density) {
+    const std::string_view bytes = picture.image.bytes;
+    Owned<SDL_Surface> image(
+        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    if (image) image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    const SDL_Point size = shownSize(picture, density);
+    if (!image || size.x * size.y >= image->w * image->h) return image;
+    auto shrunk = newSurface(size.x, size.y);
+    SDL_SoftStretchLinear(image.get(), nullptr, shrunk.get(), nullptr);
+    return shrunk;
+}
+
+Owned<SDL_Texture> upload(SDL_Renderer& renderer, const SDL_Surface& surface, bool opaque) {
+    const Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    Owned<SDL_Texture> texture(
+        SDL_CreateTexture(&renderer, format, SDL_TEXTUREACCESS_STREAMING, surface.w, surface.h));
+    SDL_UpdateTexture(texture.get(), nullptr, surface.pixels, surface.pitch);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+}  // namespace
+
+Textures::Textures(SDL_Renderer& renderer, Point density) : renderer_(renderer), density_(density) {
+    IMG_Init(IMG_INIT_WEBP | IMG_INIT_PNG);  // Its lazy start is not safe across threads.
+    for (int i = 0; i < workerCount; ++i) {
+        workers_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+    }
+}
+
+Textures::~Textures() {
+    const std::scoped_lock lock(mutex_);
+    queue_.clear();
+}
+
+void Textures::work(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (wake_.wait(lock, stop, [this] { return !queue_.empty(); })) {
+        const Decoding next = std::move(queue_.front());
+        queue_.pop_front();
+        lock.unlock();
+        next.wait();
+        lock.lock();
+    }
+}
+
+Textures::Entry& Textures::entry(const Picture& picture) {
+    const auto [place, isNew] = entries_.try_emplace(picture.image.id);
+    Entry& found = place->second;
+    if (isNew) {
+        found.decoding = std::async(std::launch::deferred, decode, picture, density_);
+        // Blurred backgrounds are stored tiny; nothing else comes near a hundred pixels to the byte.
+        const SDL_Point size = shownSize(picture, density_);
+        found.bytes = std::min<std::size_t>(size.x * size.y, picture.image.bytes.size() * 100) * 4;
+        bytes_ += found.bytes;
+    }
+    found.lastUse = frame_;
+    return found;
+}
+
+void Textures::expect(const std::vector<Picture>& pictures) {
+    const std::scoped_lock lock(mutex_);
+    queue_.clear();
+    ++frame_;
+    std::size_t bytes = 0;
+    for (const Picture& picture : pictures) {
+        const auto known = entries_.find(picture.image.id);
+        if (known != entries_.end() && known->second.lastUse == frame_) continue;
+        const Entry& wanted = entry(picture);
+        if (wanted.decoding.valid()) queue_.push_back(wanted.decoding);
+        if ((bytes += wanted.bytes) > aheadBytes) break;
+    }
+    wake_.notify_all();
+}
+
+void Textures::beginFrame(const std::vector<Stamp>& stamps) {
+    const std::scoped_lock lock(mutex_);
+    ++frame_;
+    for (const Stamp& stamp : stamps) {
+        if (const Entry& needed = entry(*stamp.picture); needed.decoding.valid()) {
+            queue_.push_front(needed.decoding);
+        }
+    }
+    wake_.notify_all();
+    trim();
+}
+
+void Textures::trim() {
+    if (bytes_ <= keptBytes) return;
+    std::multimap<std::uint64_t, std::uint64_t> byAge;
+    for (const auto& [id, kept] : entries_) byAge.emplace(kept.lastUse, id);
+    for (const auto& [lastUse, id] : byAge) {
+        if (bytes_ <= keptBytes || lastUse == frame_) break;
+        bytes_ -= entries_.extract(id).mapped().bytes;
+    }
+}
+
+SDL_Texture* Textures::texture(const Picture& picture) {
+    Entry& found = entry(picture);
+    if (found.decoding.valid()) {
+        if (const auto& surface = found.decoding.get())
+            found.texture = upload(renderer_, *surface, picture.opaque);
+        found.decoding = {};
+    }
+    return found.texture.get();
+}
+
+SDL_Texture* Textures::halo(const Picture& picture, const Glow& glow) {
+    Owned<SDL_Texture>& made = entry(picture).halos[glow.colour];
+    if (made) return made.get();
+    const auto image = decode(picture, {1, 1});
+    if (!image) return nullptr;
+
+    const int margin = static_cast<int>(glow.blur);
+    const auto surface = newSurface(image->w + 2 * margin, image->h + 2 * margin);
+    SDL_Rect middle{margin, margin, image->w, image->h};
+    SDL_BlitSurface(image.get(), nullptr, surface.get(), &middle);
+    const std::span pixels(static_cast<std::uint32_t*>(surface->pixels), surface->w * surface->h);
+    boxBlur(pixels, surface->w, margin / 2, glow.quality);
+    for (std::uint32_t& pixel : pixels) {
+        const float alpha = std::min(255.0F, static_cast<float>(pixel >> 24U) * glow.strength) * glow.alpha;
+        pixel = static_cast<std::uint32_t>(alpha) << 24U | glow.colour;
+    }
+    made = upload(renderer_, *surface, false);
+    return made.get();
+}
+
+}  // namespace mg::sdl

@@ -1,0 +1,55 @@
+// Decodes pictures ahead of need on worker threads, at the size they are shown, and keeps the recent ones.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <thread>
+
+#include "platform/sdl/handles.h"
+#include "platform/stage.h"
+
+namespace mg::sdl {
+
+class Textures {
+public:
+    /// `density` is pixels to a stage unit, across and down.
+    Textures(SDL_Renderer& renderer, Point density);
+    ~Textures();
+
+    Point density() const { return density_; }
+    /// Queues the pictures for decoding in place of those still waiting.
+    void expect(const std::vector<Picture>& pictures);
+    /// Starts a frame: moves what it needs to the head of the queue and lets go of what has long been unused.
+    void beginFrame(const std::vector<Stamp>& stamps);
+    /// Waits for the picture if it must. Null for one that cannot be decoded.
+    SDL_Texture* texture(const Picture& picture);
+    /// The picture's silhouette, blurred. It reaches `glow.blur` units further on every side.
+    SDL_Texture* halo(const Picture& picture, const Glow& glow);
+
+private:
+    using Decoding = std::shared_future<Owned<SDL_Surface>>;
+    struct Entry {
+        Decoding decoding;  ///< runs on the first thread that waits for it
+        Owned<SDL_Texture> texture;
+        std::map<std::uint32_t, Owned<SDL_Texture>> halos;
+        std::size_t bytes = 0;
+        std::uint64_t lastUse = 0;
+    };
+
+    Entry& entry(const Picture& picture);
+    void trim();
+    void work(const std::stop_token& stop);
+
+    SDL_Renderer& renderer_;
+    Point density_;
+    std::map<std::uint64_t, Entry> entries_;
+    std::size_t bytes_ = 0;
+    std::uint64_t frame_ = 0;
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    std::deque<Decoding> queue_;
+    std::vector<std::jthread> workers_;
+};
+
+}  // namespace mg::sdl
