@@ -1,0 +1,31 @@
+// morrowgate starts the game; morrowgate N runs level N by itself, with no shell and no store.
+#include <iostream>
+
+#include "platform/module_loader.h"
+#include "platform/sdl/window.h"
+
+namespace {
+
+void runLevel(mg::sdl::Window& window, int number) {
+    mg::Node& root = window.stage().root();
+    const auto quitOnEscape = [&](mg::Level& level) {
+        root.everyTick([&] {
+            if (level.state() == mg::Level::State::gover) window.quit();
+        });
+    };
+    mg::loadLevel(root, window, number, quitOnEscape,
+                  [](const std::string& reason) { throw mg::LoadError(reason); });
+    window.run();
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    try {
+        mg::sdl::Window window("Morrowgate");
+        runLevel(window, count > 1 ? std::atoi(arguments[1]) : 1);
+    } catch (const std::exception& error) {
+        std::cerr << "morrowgate: " << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,39 @@
+// What the runtime needs of a puzzle family. The families themselves are in puzzles/.
+#pragma once
+
+#include "platform/level.h"
+
+namespace mg {
+
+/// A puzzle's surroundings while its scene is shown.
+class PuzzleSite {
+public:
+    virtual ~PuzzleSite() = default;
+    /// The scene, which holds the controls. What is attached to it or timed on it goes when the scene does.
+    virtual Node& scene() const = 0;
+    /// Whether the clues have been seen, so that the right answer counts.
+    virtual bool ready() const = 0;
+    virtual bool solved() const = 0;
+    virtual void solve() = 0;
+    virtual void setBoardInput(bool on) = 0;
+};
+
+class Mechanism {
+public:
+    virtual ~Mechanism() = default;
+
+    /// The names of what is tapped, in their numbered order.
+    virtual std::vector<std::string> controls() const = 0;
+    /// The frame that each control shows at the start, or once solved. Empty if they have no frames.
+    virtual std::vector<int> frames(bool solved) const = 0;
+    virtual void arm(PuzzleSite& site) const = 0;
+    /// Whether it is armed even when it is found solved.
+    virtual bool outlastsSolving() const { return false; }
+
+    /// The controls to tap, from the start, to solve it.
+    virtual std::vector<std::string> solution() const = 0;
+    /// Its tables, for the drawings of its clues.
+    virtual Codes codes() const { return {}; }
+};
+
+}  // namespace mg
