@@ -44,8 +44,9 @@ public:
 
         restoring_ = true;
         for (const Prop& prop : next.props) {
-            const auto reached = std::find_if(prop.stages.rbegin(), prop.stages.rend(),
-                                              [this](const Restore& stage) { return now_.holds(stage.when); });
+            const auto reached =
+                std::find_if(prop.stages.rbegin(), prop.stages.rend(),
+                             [this](const Restore& stage) { return now_.holds(stage.when); });
             if (reached != prop.stages.rend()) enterFrame(prop, reached->frame);
         }
         run(next.restores);
@@ -84,7 +85,8 @@ public:
     }
 
     void run(const Effects& effects) {
-        for (const Effect& effect : effects) std::visit([this](const auto& what) { apply(what); }, effect.what);
+        for (const Effect& effect : effects)
+            std::visit([this](const auto& what) { apply(what); }, effect.what);
     }
 
 private:
@@ -154,11 +156,13 @@ Situation Situation::of(const Player& player) {
     const Rules& rules = board.rules();
     const Items held = board.inventory().held();
     Situation now{.scene = board.sceneName(), .flags = board.flags(), .held = {held.begin(), held.end()}};
-    for (const Counter& counter : rules.counters) now.counts[counter.name] = board.inventory().count(counter.name);
+    for (const Counter& counter : rules.counters)
+        now.counts[counter.name] = board.inventory().count(counter.name);
     const SceneRules& scene = rules.scenes.at(now.scene);
     for (const Item item : offeredIn(scene)) {
         const WorldItem world = rules.worldItem(item);
-        if (board.sceneNode()[world.name].armed() && !board.isSet(world.taken.value())) now.offered.insert(item);
+        if (board.sceneNode()[world.name].armed() && !board.isSet(world.taken.value()))
+            now.offered.insert(item);
     }
     for (const Prop& prop : scene.props) {
         if (prop.inner && board.sceneNode()[prop.name][prop.inner->name].armed()) now.open.insert(prop.name);
@@ -204,7 +208,8 @@ std::vector<Forecast> forecasts(const Rules& rules, const Situation& now) {
     }
     for (const Puzzle& lock : scene.puzzles) {
         if (!now.puzzlesAtStart || !now.holds(lock.needs) || (lock.sets && now.holds(*lock.sets))) continue;
-        consider({puzzle, lock.mechanism->controls().front(), {}, &lock}, [&](Rehearsal& r) { r.solve(lock); });
+        consider({puzzle, lock.mechanism->controls().front(), {}, &lock},
+                 [&](Rehearsal& r) { r.solve(lock); });
     }
 
     for (const Hotspot& hotspot : scene.hotspots) {

@@ -8,7 +8,7 @@ namespace mg::autoplay {
 /// One thing that a player decides to do in a scene.
 struct Move {
     enum class Kind { go, take, tap, drop, puzzle } kind;
-    std::string object;  ///< what is tapped or dropped on; a puzzle's first control
+    std::string object;        ///< what is tapped or dropped on; a puzzle's first control
     std::optional<Item> item;  ///< what is taken, dropped or read
     const Puzzle* puzzle = nullptr;
 };

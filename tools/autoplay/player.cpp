@@ -26,17 +26,6 @@ bool exposedAt(Node& node, Point at) {
     return hit && node.holds(*hit);
 }
 
-LevelRoot& load(HeadlessDevice& device, int number) {
-    Level* loaded = nullptr;
-    std::string why;
-    loadLevel(
-        device.stage().root(), device, number, [&](Level& level) { loaded = &level; },
-        [&](const std::string& reason) { why = reason; });
-    device.settle();
-    if (!loaded) throw LoadError(why);
-    return dynamic_cast<LevelRoot&>(*loaded);
-}
-
 }  // namespace
 
 /// Dies with the level, and leaves word of how it ended.
@@ -67,16 +56,20 @@ bool Player::escaped() const {
     return presence_->level ? presence_->level->state() == Level::State::gover : presence_->escaped;
 }
 
+Node& Player::controls() const {
+    return *board().node().children().back();
+}
+
 Node& Player::object(const std::string& name) const {
     Node* inScene = board().sceneNode().find(name);
-    Node* onBoard = board().node().children().back()->find(name);
+    Node* onBoard = controls().find(name);
     if (inScene && (inScene->shown() || !onBoard)) return *inScene;
     if (onBoard) return *onBoard;
     throw Failure("expected " + name + " in " + board().sceneName() + ", found nothing of that name");
 }
 
 Node& Player::barItem(const std::string& name) const {
-    Node* item = board().node().children().back()->find("inventory." + name);
+    Node* item = controls().find("inventory." + name);
     return item ? *item : object(name);
 }
 
@@ -119,8 +112,8 @@ Point Player::aim(Node& node) const {
         found = "covered by " + device_.stage().hitTest(pointsOn(node).front())->name();
     }
     const bool started = presence_->level && presence_->level->board();
-    throw Failure("expected " + node.name() + " within reach" + (started ? " in " + board().sceneName() : "") +
-                  ", found it " + found);
+    throw Failure("expected " + node.name() + " within reach" +
+                  (started ? " in " + board().sceneName() : "") + ", found it " + found);
 }
 
 void Player::drag(Node& item, Point to) const {
@@ -140,7 +133,18 @@ void Player::settle() const {
     }
 }
 
-LoneGame::LoneGame(int number) : level(load(device, number)), player(device, level) {}
+LevelRoot& loadAlone(HeadlessDevice& device, int number) {
+    Level* loaded = nullptr;
+    std::string why;
+    loadLevel(
+        device.stage().root(), device, number, [&](Level& level) { loaded = &level; },
+        [&](const std::string& reason) { why = reason; });
+    device.settle();
+    if (!loaded) throw LoadError(why);
+    return dynamic_cast<LevelRoot&>(*loaded);
+}
+
+LoneGame::LoneGame(int number) : level(loadAlone(device, number)), player(device, level) {}
 
 void forEachIn(const Node& node, const std::function<void(Node&)>& visit) {
     for (const auto& child : node.children()) {

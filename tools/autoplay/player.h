@@ -21,6 +21,8 @@ public:
     Board& board() const;
     bool escaped() const;
 
+    /// The bar and the buttons.
+    Node& controls() const;
     /// An object of the scene or else of the bar and buttons, by name or path.
     Node& object(const std::string& name) const;
     /// The same, but the bar comes first.
@@ -54,6 +56,9 @@ private:
     HeadlessDevice& device_;
     std::shared_ptr<Presence> presence_;
 };
+
+/// Loads level `number` from its module, with no shell, and runs it to its start screen. Throws LoadError.
+LevelRoot& loadAlone(HeadlessDevice& device, int number);
 
 /// Level `number`, loaded from its module onto a headless device of its own and started.
 struct LoneGame {

@@ -32,7 +32,9 @@ private:
     // Not the standard distributions, whose results differ from one library to the next.
     int roll(std::size_t sides) { return static_cast<int>(dice_() % sides); }
     bool chance(int percent) { return roll(100) < percent; }
-    Point within(const Rect& box) { return {box.x + box.w * roll(100) / 100, box.y + box.h * roll(100) / 100}; }
+    Point within(const Rect& box) {
+        return {box.x + box.w * roll(100) / 100, box.y + box.h * roll(100) / 100};
+    }
     Point anywhere() { return within(stageRect); }
 
     void pause() {

@@ -33,7 +33,8 @@ void forEachEffect(const Effects& effects, const std::function<void(const Effect
     }
 }
 
-void forEachEffect(const Rules& rules, const SceneRules& scene, const std::function<void(const Effect&)>& visit) {
+void forEachEffect(const Rules& rules, const SceneRules& scene,
+                   const std::function<void(const Effect&)>& visit) {
     forEachOwnEffect(scene, visit);
     for (const Item item : offeredIn(scene)) forEachEffect(rules.worldItem(item).onTaken, visit);
 }
@@ -51,6 +52,11 @@ Items offeredIn(const SceneRules& scene) {
         if (const auto* offer = std::get_if<effect::Offer>(&effect.what)) add(offer->items);
     });
     return all;
+}
+
+bool isDialLock(const Puzzle& puzzle) {
+    const Codes codes = puzzle.mechanism->codes();
+    return codes.size() == 1 && codes.begin()->second == puzzle.mechanism->frames(true);
 }
 
 const Prop* propNamed(const SceneRules& scene, const std::string& object) {

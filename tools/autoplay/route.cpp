@@ -60,7 +60,8 @@ void drag(const Player& player, const std::string& item, const std::string& targ
 
 void take(const Player& player) {
     // Taking one item may uncover or remove another, so look again each time.
-    for (auto items = player.takeable(); !items.empty(); items = player.takeable()) player.tap(*items.front());
+    for (auto items = player.takeable(); !items.empty(); items = player.takeable())
+        player.tap(*items.front());
 }
 
 /// What the game has to say on the matter, in the words of an `expect`.
@@ -81,7 +82,8 @@ std::string observe(const Player& player, const Words& words) {
         return "flag " + words[2] + (board.isSet(flagNamed(words[2])) ? " 1" : " 0");
     }
     if (matter == "counter" && words.size() == 4) {
-        if (std::ranges::count(board.rules().counters, words[2], &Counter::name) == 0) return "no such counter";
+        if (std::ranges::count(board.rules().counters, words[2], &Counter::name) == 0)
+            return "no such counter";
         return "counter " + words[2] + ' ' + std::to_string(board.inventory().count(words[2]));
     }
     throw Failure("expected scene, flag, held, gone, counter or escaped with its values, found " + matter);

@@ -1,5 +1,6 @@
 // Routes: play-throughs as text, one step a line. `#` starts a comment. A route begins just after the start
-// button. Before the first step and after each one the game runs until it is at rest, unless the line ends in &.
+// button. Before the first step and after each one the game runs until it is at rest, unless the line ends in
+// &.
 //
 //   tap NAME [xN]      NAME is an instance name, parent.child, or @X,Y in stage units
 //   drag ITEM TARGET   onto the middle of the target's box, shown or not; either may be @X,Y

@@ -14,7 +14,8 @@ using Plan = std::vector<Forecast>;
 /// A scene as it would look if it were entered now, built aside from the game.
 class Preview {
 public:
-    Preview(Board& board, const std::string& name) : scene_(stage_.root().add(board.level().pack().scene(name))) {
+    Preview(Board& board, const std::string& name)
+        : scene_(stage_.root().add(board.level().pack().scene(name))) {
         restore(scene_, board.rules().scenes.at(name), board, [](const effect::Offer&) {});
     }
 
@@ -70,7 +71,8 @@ private:
 
     std::string nameOf(const Move& move) const {
         const bool drop = move.kind == Move::Kind::drop;
-        return drop ? "drag " + rules_.inventoryName(move.item.value()) + ' ' + move.object : "tap " + move.object;
+        return drop ? "drag " + rules_.inventoryName(move.item.value()) + ' ' + move.object
+                    : "tap " + move.object;
     }
 
     std::set<Flag> lasting(std::set<Flag> flags) const {
@@ -140,7 +142,8 @@ private:
             const Place& place = places[at];
             for (auto& [move, then] : forecasts(rules_, place.situation)) {
                 const bool stays = then.scene == place.situation.scene;
-                const bool idle = then == place.situation && (care == Care::wary || move.kind == Move::Kind::go);
+                const bool idle =
+                    then == place.situation && (care == Care::wary || move.kind == Move::Kind::go);
                 if (idle || !looksPossible(place, move, care)) continue;
                 const bool goal = gains(now, then) || clues.contains(then.scene);
                 const std::string work = stays ? nameOf(move) : "";
