@@ -1,5 +1,7 @@
-// Layout: a Header, the index as MessagePack, then every blob once.
+// Layout: a Header, the index as deflated MessagePack, then every blob once.
 #include "platform/pack.h"
+
+#include <zlib.h>
 
 #include <cstring>
 #include <fstream>
@@ -9,19 +11,50 @@
 namespace mg {
 
 using nlohmann::json;
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Point, x, y)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Rect, x, y, w, h)
+
+static void to_json(json& out, Point p) {
+    out = {p.x, p.y};
+}
+
+static void from_json(const json& in, Point& p) {
+    p = {in.at(0), in.at(1)};
+}
+
+static void to_json(json& out, const Rect& r) {
+    out = {r.x, r.y, r.w, r.h};
+}
+
+static void from_json(const json& in, Rect& r) {
+    r = {in.at(0), in.at(1), in.at(2), in.at(3)};
+}
 
 namespace {
 
 struct Header {
-    std::array<char, 8> magic{'M', 'G', 'P', 'A', 'C', 'K', '0', '1'};
+    std::array<char, 8> magic{'M', 'G', 'P', 'A', 'C', 'K', '0', '2'};
     std::uint64_t checksum = 0;
-    std::uint64_t indexSize = 0;
+    std::uint64_t indexSize = 0, inflatedSize = 0;
 };
 
 std::uint64_t hashOf(std::string_view bytes) {
     return std::hash<std::string_view>{}(bytes);
+}
+
+std::string deflated(const std::vector<Bytef>& bytes) {
+    uLongf size = compressBound(bytes.size());
+    std::string out(size, '\0');
+    compress(reinterpret_cast<Bytef*>(out.data()), &size, bytes.data(), bytes.size());
+    return out.substr(0, size);
+}
+
+std::vector<Bytef> inflated(std::string_view bytes, uLongf size) {
+    constexpr uLongf bestRatio = 1032;
+    std::vector<Bytef> out(std::min(size, bytes.size() * bestRatio));
+    if (out.size() != size ||
+        uncompress(out.data(), &size, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()) != Z_OK) {
+        throw LoadError("the index cannot be inflated");
+    }
+    return out;
 }
 
 /// The one list of the plain fields, for both directions.
@@ -143,7 +176,8 @@ Pack Pack::read(const std::filesystem::path& file) {
 
     try {
         const Reader reader{bytes, body.substr(header.indexSize)};
-        const json index = json::from_msgpack(body.substr(0, header.indexSize));
+        const json index =
+            json::from_msgpack(inflated(body.substr(0, header.indexSize), header.inflatedSize));
         Pack pack{.module = index.at("module")};
         for (const auto& [name, art] : index.at("scenes").items()) pack.scenes[name] = reader.art(art);
         for (const auto& [name, blob] : index.at("sounds").items()) pack.sounds[name] = reader.blob(blob);
@@ -159,9 +193,9 @@ std::string Pack::bytes() const {
     for (const auto& [name, art] : scenes) index["scenes"][name] = writer.write(art);
     for (const auto& [name, blob] : sounds) index["sounds"][name] = writer.write(blob);
 
-    std::string body;
-    json::to_msgpack(index, body);
-    Header header{.indexSize = body.size()};
+    const std::vector<Bytef> packed = json::to_msgpack(index);
+    std::string body = deflated(packed);
+    Header header{.indexSize = body.size(), .inflatedSize = packed.size()};
     body += writer.blobs();
     header.checksum = hashOf(body);
     return std::string(reinterpret_cast<const char*>(&header), sizeof header) + body;

@@ -47,7 +47,8 @@ void addScenes(Rules& level) {
 
     level.add(CloseUp{.scene = "img12", .visit = bannerSeen});
     level.add(CloseUp{.scene = "img14", .visit = muralSeen});
-    level.add(CloseUp{.scene = "img46", .restores = {when(allTilesIn, {hide("btnhit")}), when(chartRead, {reveal("goals")})}});
+    level.add(CloseUp{.scene = "img46",
+                      .restores = {when(allTilesIn, {hide("btnhit")}), when(chartRead, {reveal("goals")})}});
 }
 
 }  // namespace mg

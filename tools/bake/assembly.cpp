@@ -88,7 +88,7 @@ Picture background(const Art& room, const View& view, const Oven& oven) {
         for (std::uint32_t& pixel : photo.pixels) pixel |= 0xFF000000U;
         boxBlur(photo.pixels, photo.width, 2, 2);
         photo.drawSvg(std::string(vignette), backgroundDensity);
-        return photo.webp(88);
+        return photo.webp(84);
     });
     return {Blob::of(std::move(bytes)), stageRect, {}, true};
 }

@@ -127,7 +127,11 @@ std::string Image::webp(float quality) const {
     WebPConfig config;
     WebPConfigPreset(&config, WEBP_PRESET_DEFAULT, quality);
     config.use_sharp_yuv = 1;
-    config.alpha_quality = 90;
+    // Fewer levels of alpha weigh much less; only a picture that is mostly veil would show them as bands.
+    const auto veiled =
+        std::ranges::count_if(pixels, [](std::uint32_t p) { return p >> 24U > 0 && p >> 24U < 255; });
+    config.alpha_quality = veiled * 3 > std::ssize(pixels) ? 78 : 71;
+    config.alpha_filtering = 2;
     std::vector<std::uint32_t> straight = pixels;
     for (std::uint32_t& pixel : straight) pixel = scaled(pixel, 255, std::max(1U, pixel >> 24U));
     return encode(std::move(straight), width, config);

@@ -122,7 +122,7 @@ private:
 
     std::shared_ptr<const Lighting> lightingOf(pugi::xml_node scene) const {
         const pugi::xml_node light = scene.child("light");
-        if (!light) return nullptr;
+        if (!light && !scene.child("glow")) return nullptr;
         const auto content = [&](const char* tag, std::string svg) {
             for (const pugi::xml_node layer : scene.children(tag)) {
                 for (const pugi::xml_node shape : layer.children()) svg += textOf(shape);

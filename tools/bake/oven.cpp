@@ -7,6 +7,7 @@
 #include <fstream>
 #include <future>
 #include <map>
+#include <span>
 #include <thread>
 
 #include "bake/text.h"
@@ -16,8 +17,10 @@ namespace mg::bake {
 namespace {
 
 /// Change it when the same drawing would come out differently, so that old results are not used.
-constexpr std::string_view recipe = "1";
-constexpr float density = 2, probeDensity = 1.0F / 8, quality = 76;
+constexpr std::string_view recipe = "2";
+/// Pixels to a unit: one to one in the window that the game opens.
+constexpr float density = 1.6F;
+constexpr float probeDensity = 1.0F / 8, quality = 72;
 constexpr Rect aroundOrigin{-904, -600, 1808, 1200}, aroundStage{-16, -16, 832, 512};
 
 struct Heading {
@@ -27,6 +30,22 @@ struct Heading {
 
 Rect times(const Rect& r, float k) {
     return Matrix::scaling(k, k)(r);
+}
+
+/// Halos and shadows lose nothing at half the size, and their alpha is most of their weight.
+Image smallestFaithful(const Image& image) {
+    if (std::min(image.width, image.height) < 24) return image;
+    Image half({0, 0, image.box().w / 2, image.box().h / 2}), again(image.box());
+    const Matrix enlarge = Matrix::translation({image.box().x, image.box().y}) *
+                           Matrix::scaling(image.box().w / half.box().w, image.box().h / half.box().h);
+    half.draw(image, enlarge.inverse(), CAIRO_OPERATOR_SOURCE, 1, CAIRO_EXTEND_PAD);
+    again.draw(half, enlarge, CAIRO_OPERATOR_SOURCE, 1, CAIRO_EXTEND_PAD);
+    const auto alike = [](std::byte a, std::byte b) {
+        return std::abs(static_cast<int>(a) - static_cast<int>(b)) <= 10;
+    };
+    const bool faithful = std::ranges::equal(std::as_bytes(std::span(image.pixels)),
+                                             std::as_bytes(std::span(again.pixels)), alike);
+    return faithful ? smallestFaithful(half) : image;
 }
 
 std::string keyOf(const Layer& layer, bool stageSized) {
@@ -102,7 +121,8 @@ std::string Oven::compose(const Sprite& sprite) const {
     const bool opaque =
         std::ranges::all_of(image.pixels, [](std::uint32_t pixel) { return pixel >> 24U == 255; });
     const Heading heading{times(image.box(), 1 / density), times(image.inked(200), 1 / density), opaque};
-    return std::string(reinterpret_cast<const char*>(&heading), sizeof heading) + image.webp(quality);
+    return std::string(reinterpret_cast<const char*>(&heading), sizeof heading) +
+           smallestFaithful(image).webp(quality);
 }
 
 std::vector<std::optional<Picture>> Oven::bake(const std::vector<Sprite>& sprites) const {
