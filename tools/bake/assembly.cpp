@@ -109,8 +109,9 @@ Pack assemble(const Layout& layout, const Oven& oven) {
 
 Image photograph(const Art& scene, float density) {
     Stage stage;
-    stage.root().add(scene);
-    return paint(stage.stamps(), {}, density);
+    const Node* frame = stage.root().add(scene).find("photo");
+    const Image whole = paint(stage.stamps(), {}, density);
+    return frame ? whole.cropped(Matrix::scaling(density, density)(frame->bounds())) : whole;
 }
 
 }  // namespace mg::bake
