@@ -2,7 +2,8 @@
 #include <iostream>
 
 #include "platform/module_loader.h"
-#include "platform/sdl/window.h"
+#include "platform/sdl/desktop.h"
+#include "shell/shell.h"
 
 namespace {
 
@@ -18,12 +19,23 @@ void runLevel(mg::sdl::Window& window, int number) {
     window.run();
 }
 
+void runGame(mg::sdl::Window& window) {
+    const mg::Pack pack = mg::Pack::read(window.moduleFolder() / "shell.pack");
+    mg::sdl::Desktop desktop(window, pack);
+    const mg::shell::Shell shell(window, pack, desktop.services("morrowgate"));
+    window.run();
+}
+
 }  // namespace
 
 int main(int count, char** arguments) {
     try {
         mg::sdl::Window window("Morrowgate");
-        runLevel(window, count > 1 ? std::atoi(arguments[1]) : 1);
+        if (count > 1) {
+            runLevel(window, std::atoi(arguments[1]));
+        } else {
+            runGame(window);
+        }
     } catch (const std::exception& error) {
         std::cerr << "morrowgate: " << error.what() << '\n';
         return 1;
