@@ -55,17 +55,52 @@ std::map<std::string, Photo> everyScene(const LoneGame& game, sdl::Camera& camer
     return photos;
 }
 
+/// The states of one control, or of several that look the same in every state.
+struct ControlStates {
+    std::vector<Photo> states;
+    int alike = 1;
+};
+
+/// Whether two pictures differ only in light and in what lies round their edges: a sign or a digit that
+/// differs fails it.
+bool alike(const Photo& a, const Photo& b) {
+    if (std::abs(a.width - b.width) > 2 || std::abs(a.height - b.height) > 2) return false;
+    const int width = std::min(a.width, b.width), height = std::min(a.height, b.height);
+    int differing = 0;
+    for (int y = height / 6; y < height - height / 6; ++y) {
+        for (int x = width / 6; x < width - width / 6; ++x) {
+            const std::uint32_t p = a.pixels[static_cast<std::size_t>(y) * a.width + x];
+            const std::uint32_t q = b.pixels[static_cast<std::size_t>(y) * b.width + x];
+            for (const int shift : {0, 8, 16}) {
+                if (std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)) > 64) {
+                    ++differing;
+                    break;
+                }
+            }
+        }
+    }
+    return differing * 100 < width * height;
+}
+
+bool alike(const std::vector<Photo>& a, const std::vector<Photo>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (!alike(a[i], b[i])) return false;
+    }
+    return true;
+}
+
 struct PuzzleShots {
     const Puzzle* puzzle = nullptr;  ///< only while its level is loaded
     std::string scene;
     std::vector<std::string> clueNames;
     std::optional<Photo> lock;
     std::vector<std::pair<std::string, Photo>> clues;
-    std::vector<std::vector<Photo>> controls;  ///< for each control, its look in every frame
+    std::vector<ControlStates> controls;  ///< for each kind of control, its look in every frame
 };
 
 /// Each control of the puzzle in each of its frames, cut from a copy of its scene as it stands now.
-std::vector<std::vector<Photo>> controlStates(Board& board, const Puzzle& puzzle, sdl::Camera& camera) {
+std::vector<ControlStates> controlStates(Board& board, const Puzzle& puzzle, sdl::Camera& camera) {
     Preview preview(board, puzzle.scene);
     std::vector<Node*> controls;
     for (const std::string& name : puzzle.mechanism->controls()) {
@@ -94,7 +129,16 @@ std::vector<std::vector<Photo>> controlStates(Board& board, const Puzzle& puzzle
             if (frame <= controls[i]->frames()) states[i].push_back(crop(shot, boxes[i]));
         }
     }
-    return states;
+    std::vector<ControlStates> kinds;
+    for (auto& control : states) {
+        const auto same = std::ranges::find_if(kinds, [&](const auto& kind) { return alike(kind.states, control); });
+        if (same == kinds.end()) {
+            kinds.push_back({std::move(control)});
+        } else {
+            ++same->alike;
+        }
+    }
+    return kinds;
 }
 
 /// Plays the solver's route, and takes each puzzle just before it is solved: its close-up as the player sees it,
@@ -270,14 +314,20 @@ std::vector<std::string> drawLevel(int number, const std::filesystem::path& fold
         }
         sheet.grid(pictures, 2);
         if (!shots.controls.empty()) {
-            sheet.heading(shots.scene + " controls, each in every state from its first");
-            std::size_t most = 1;
-            for (const auto& states : shots.controls) most = std::max(most, states.size());
-            const int cell = std::min<int>(150, (1600 - Sheet::gap * static_cast<int>(most + 1)) / static_cast<int>(most));
-            for (const auto& states : shots.controls) {
+            std::size_t most = 1, count = 0;
+            for (const auto& kind : shots.controls) {
+                most = std::max(most, kind.states.size());
+                count += kind.alike;
+            }
+            const bool merged = count > shots.controls.size();
+            sheet.heading(shots.scene + ": its " + std::to_string(count) + " controls" +
+                          (merged ? ", those that look alike once," : "") + " each in every state from its first");
+            const int cell = std::min<int>(
+                150, (1600 - Sheet::gap * static_cast<int>(most + 1)) / static_cast<int>(most));
+            for (const auto& kind : shots.controls) {
                 std::vector<const Photo*> row;
-                int height = cell;
-                for (const Photo& state : states) {
+                int height = 2 * cell;
+                for (const Photo& state : kind.states) {
                     row.push_back(&state);
                     height = std::min(height, cell * state.height / std::max(state.width, 1));
                 }
