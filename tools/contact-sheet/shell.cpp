@@ -10,8 +10,9 @@ constexpr int framesOfAClip = 6, picturesASheet = 12;
 /// A clip shorter than this is a button's states, not something to watch.
 constexpr int longClip = 10;
 
+/// The longest clip that plays once; one that loops looks much the same in any frame.
 int longest(const Node& node) {
-    int most = node.frames();
+    int most = node.art().loops ? 1 : node.frames();
     for (const auto& child : node.children()) most = std::max(most, longest(*child));
     return most;
 }
