@@ -1,5 +1,6 @@
 // A level is photographed in three runs of its real module on the headless device: at the start, along the
 // solver's route (each puzzle just before it is solved, with its clues as last seen), and just before the escape.
+#include <iostream>
 #include <random>
 #include <sstream>
 
@@ -143,6 +144,7 @@ std::vector<ControlStates> controlStates(Board& board, const Puzzle& puzzle, sdl
 
 /// Plays the solver's route, and takes each puzzle just before it is solved: its close-up as the player sees it,
 /// its clue scenes as they last looked at rest (after something was done there, if anything was), and its controls.
+/// Without a way out, `route` stays empty and the level is left where the solver gave up.
 std::vector<PuzzleShots> alongTheRoute(const LoneGame& game, sdl::Camera& camera, std::string& route) {
     const Player& player = game.player;
     Board& board = player.board();
@@ -182,7 +184,11 @@ std::vector<PuzzleShots> alongTheRoute(const LoneGame& game, sdl::Camera& camera
         if (last != lastSeen.end() && last->second.afterWork && !work) return;
         lastSeen.insert_or_assign(board.sceneName(), ClueShot{work, seen(camera, game.player.device().stage())});
     };
-    route = solve(player, onlooker);
+    try {
+        route = solve(player, onlooker);
+    } catch (const Failure& failure) {
+        std::cerr << "The solver found no way out, so \"after\" is where it gave up: " << failure.what() << '\n';
+    }
     return shots;
 }
 
@@ -264,13 +270,17 @@ std::vector<std::string> drawLevel(int number, const std::filesystem::path& fold
     }
     std::string route;
     std::vector<PuzzleShots> puzzles;
+    std::map<std::string, Photo> after;
     {
         const LoneGame game(number);
         puzzles = alongTheRoute(game, camera, route);
         for (PuzzleShots& shots : puzzles) shots.puzzle = nullptr;
+        if (route.empty()) {
+            game.player.device().stage().cancelTouch();
+            after = everyScene(game, camera);
+        }
     }
-    std::map<std::string, Photo> after;
-    {
+    if (!route.empty()) {
         const LoneGame game(number);
         replay(game.player, allButTheEscape(route));
         game.player.settle();
