@@ -1,5 +1,6 @@
 // A level is photographed in three runs of its real module on the headless device: at the start, along the
-// solver's route (each puzzle just before it is solved, with its clues as last seen), and just before the escape.
+// solver's route (each puzzle just before it is solved, with its clues as last seen), and just before the
+// escape.
 #include <iostream>
 #include <random>
 #include <sstream>
@@ -37,7 +38,8 @@ std::vector<std::string> inOrder(const Rules& rules) {
 
 /// A scene as it would look if it were entered now, built aside from the game so that nothing changes.
 struct Preview {
-    Preview(Board& board, const std::string& name) : scene(stage.root().add(board.level().pack().scene(name))) {
+    Preview(Board& board, const std::string& name)
+        : scene(stage.root().add(board.level().pack().scene(name))) {
         restore(scene, board.rules().scenes.at(name), board, [](const effect::Offer&) {});
     }
 
@@ -73,7 +75,8 @@ bool alike(const Photo& a, const Photo& b) {
             const std::uint32_t p = a.pixels[static_cast<std::size_t>(y) * a.width + x];
             const std::uint32_t q = b.pixels[static_cast<std::size_t>(y) * b.width + x];
             for (const int shift : {0, 8, 16}) {
-                if (std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)) > 64) {
+                if (std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)) >
+                    64) {
                     ++differing;
                     break;
                 }
@@ -132,7 +135,8 @@ std::vector<ControlStates> controlStates(Board& board, const Puzzle& puzzle, sdl
     }
     std::vector<ControlStates> kinds;
     for (auto& control : states) {
-        const auto same = std::ranges::find_if(kinds, [&](const auto& kind) { return alike(kind.states, control); });
+        const auto same =
+            std::ranges::find_if(kinds, [&](const auto& kind) { return alike(kind.states, control); });
         if (same == kinds.end()) {
             kinds.push_back({std::move(control)});
         } else {
@@ -142,9 +146,9 @@ std::vector<ControlStates> controlStates(Board& board, const Puzzle& puzzle, sdl
     return kinds;
 }
 
-/// Plays the solver's route, and takes each puzzle just before it is solved: its close-up as the player sees it,
-/// its clue scenes as they last looked at rest (after something was done there, if anything was), and its controls.
-/// Without a way out, `route` stays empty and the level is left where the solver gave up.
+/// Plays the solver's route, and takes each puzzle just before it is solved: its close-up as the player sees
+/// it, its clue scenes as they last looked at rest (after something was done there, if anything was), and its
+/// controls. Without a way out, `route` stays empty and the level is left where the solver gave up.
 std::vector<PuzzleShots> alongTheRoute(const LoneGame& game, sdl::Camera& camera, std::string& route) {
     const Player& player = game.player;
     Board& board = player.board();
@@ -182,12 +186,14 @@ std::vector<PuzzleShots> alongTheRoute(const LoneGame& game, sdl::Camera& camera
         const bool work = move.kind != Move::Kind::go;
         const auto last = lastSeen.find(board.sceneName());
         if (last != lastSeen.end() && last->second.afterWork && !work) return;
-        lastSeen.insert_or_assign(board.sceneName(), ClueShot{work, seen(camera, game.player.device().stage())});
+        lastSeen.insert_or_assign(board.sceneName(),
+                                  ClueShot{work, seen(camera, game.player.device().stage())});
     };
     try {
         route = solve(player, onlooker);
     } catch (const Failure& failure) {
-        std::cerr << "The solver found no way out, so \"after\" is where it gave up: " << failure.what() << '\n';
+        std::cerr << "The solver found no way out, so \"after\" is where it gave up: " << failure.what()
+                  << '\n';
     }
     return shots;
 }
@@ -201,11 +207,13 @@ std::string allButTheEscape(const std::string& route) {
         return line.starts_with("tap ") || line.starts_with("drag ") || line == "take";
     });
     std::string kept;
-    for (auto line = lines.begin(); line != lines.end() && line != last.base() - 1; ++line) kept += *line + '\n';
+    for (auto line = lines.begin(); line != lines.end() && line != last.base() - 1; ++line)
+        kept += *line + '\n';
     return kept;
 }
 
-/// Each item of the bar alone, as large as a tile, centred on a square of the bar as wide as the largest item.
+/// Each item of the bar alone, as large as a tile, centred on a square of the bar as wide as the largest
+/// item.
 std::vector<Photo> itemTiles(const LoneGame& game, sdl::Camera& camera) {
     Stage stage;
     Node& board = stage.root().add(game.level.pack().scene("board"));
@@ -317,10 +325,12 @@ std::vector<std::string> drawLevel(int number, const std::filesystem::path& fold
         const PuzzleShots& shots = puzzles[k];
         Sheet sheet;
         pictures.clear();
-        pictures.emplace_back(shots.scene + " the lock, unsolved", shots.lock ? &*shots.lock : &before.at(shots.scene));
+        pictures.emplace_back(shots.scene + " the lock, unsolved",
+                              shots.lock ? &*shots.lock : &before.at(shots.scene));
         for (const auto& [clue, photo] : shots.clues) pictures.emplace_back(clue + " a clue", &photo);
         if (!shots.lock) {
-            for (const std::string& clue : shots.clueNames) pictures.emplace_back(clue + " a clue", &after.at(clue));
+            for (const std::string& clue : shots.clueNames)
+                pictures.emplace_back(clue + " a clue", &after.at(clue));
         }
         sheet.grid(pictures, 2);
         if (!shots.controls.empty()) {
@@ -331,9 +341,10 @@ std::vector<std::string> drawLevel(int number, const std::filesystem::path& fold
             }
             const bool merged = count > shots.controls.size();
             sheet.heading(shots.scene + ": its " + std::to_string(count) + " controls" +
-                          (merged ? ", those that look alike once," : "") + " each in every state from its first");
-            const int cell = std::min<int>(
-                150, (1600 - Sheet::gap * static_cast<int>(most + 1)) / static_cast<int>(most));
+                          (merged ? ", those that look alike once," : "") +
+                          " each in every state from its first");
+            const int cell =
+                std::min<int>(150, (1600 - Sheet::gap * static_cast<int>(most + 1)) / static_cast<int>(most));
             for (const auto& kind : shots.controls) {
                 std::vector<const Photo*> row;
                 int height = 2 * cell;

@@ -1,6 +1,7 @@
 #include "sheet.h"
 
 #include <cmath>
+#include <iostream>
 
 #include "platform/stage.h"
 
@@ -48,6 +49,7 @@ Lettering::Lettering(const std::filesystem::path& shellPack) {
         pack_ = Pack::read(shellPack);
         pack_->scene("alphabet");
     } catch (const std::exception& error) {
+        std::cerr << "The sheets go without captions: " << error.what() << '\n';
         pack_.reset();
     }
 }
@@ -57,7 +59,8 @@ void Lettering::write(Photo& on, const Rect& strip, std::string_view text) {
     const int width = std::min(static_cast<int>(strip.w), on.width - left);
     const int height = std::min(static_cast<int>(strip.h), on.height - top);
     for (int y = 0; y < height; ++y) {
-        std::fill_n(on.pixels.begin() + static_cast<std::ptrdiff_t>(top + y) * on.width + left, width, stripColour);
+        std::fill_n(on.pixels.begin() + static_cast<std::ptrdiff_t>(top + y) * on.width + left, width,
+                    stripColour);
     }
     if (!pack_ || text.empty()) return;
 
@@ -83,7 +86,8 @@ void Lettering::write(Photo& on, const Rect& strip, std::string_view text) {
     const int across = std::min(width, shot.width), down = std::min(height, shot.height);
     int darkest = 1;
     for (int y = 0; y < down; ++y) {
-        for (int x = 0; x < across; ++x) darkest = std::max(darkest, brightest(shot.pixels[y * shot.width + x]));
+        for (int x = 0; x < across; ++x)
+            darkest = std::max(darkest, brightest(shot.pixels[y * shot.width + x]));
     }
     for (int y = 0; y < down; ++y) {
         for (int x = 0; x < across; ++x) {
@@ -98,7 +102,8 @@ void Lettering::write(Photo& on, const Rect& strip, std::string_view text) {
 
 void Sheet::heading(std::string text) {
     bottom_ += gap;
-    pieces_.push_back({{0, static_cast<float>(bottom_), static_cast<float>(width_), captionHeight}, std::move(text)});
+    pieces_.push_back(
+        {{0, static_cast<float>(bottom_), static_cast<float>(width_), captionHeight}, std::move(text)});
     bottom_ += captionHeight;
 }
 
@@ -115,8 +120,8 @@ void Sheet::grid(const std::vector<std::pair<std::string, const Photo*>>& pictur
             const int x = gap + static_cast<int>(i - first) * (column + gap);
             const int height = column * photo.height / photo.width;
             if (captioned) {
-                pieces_.push_back({{static_cast<float>(x), static_cast<float>(top), static_cast<float>(column),
-                                    captionHeight},
+                pieces_.push_back({{static_cast<float>(x), static_cast<float>(top),
+                                    static_cast<float>(column), captionHeight},
                                    pictures[i].first});
             }
             pieces_.push_back({{static_cast<float>(x), static_cast<float>(below), static_cast<float>(column),

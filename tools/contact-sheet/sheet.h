@@ -40,8 +40,8 @@ public:
 
     /// A caption across the sheet.
     void heading(std::string text);
-    /// Pictures side by side, `columns` to a row, each as wide as a column and as high as its shape wants. An empty
-    /// caption leaves out the strip.
+    /// Pictures side by side, `columns` to a row, each as wide as a column and as high as its shape wants. An
+    /// empty caption leaves out the strip.
     void grid(const std::vector<std::pair<std::string, const Photo*>>& pictures, int columns);
     /// Pictures in one row, each `height` high at its own shape, packed from the left and wrapped.
     void strip(const std::vector<const Photo*>& pictures, int height);
