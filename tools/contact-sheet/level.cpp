@@ -206,9 +206,9 @@ std::string allButTheEscape(const std::string& route) {
     const auto last = std::find_if(lines.rbegin(), lines.rend(), [](const std::string& line) {
         return line.starts_with("tap ") || line.starts_with("drag ") || line == "take";
     });
+    if (last == lines.rend()) return route;
     std::string kept;
-    for (auto line = lines.begin(); line != lines.end() && line != last.base() - 1; ++line)
-        kept += *line + '\n';
+    for (auto line = lines.begin(); line != last.base() - 1; ++line) kept += *line + '\n';
     return kept;
 }
 
@@ -249,7 +249,7 @@ std::vector<Photo> itemTiles(const LoneGame& game, sdl::Camera& camera) {
     return tiles;
 }
 
-std::string numbered(const std::string& stem, int k) {
+std::string sheetFile(const std::string& stem, int k) {
     return stem + "-" + std::to_string(k) + ".png";
 }
 
@@ -312,7 +312,7 @@ std::vector<std::string> drawLevel(int number, const std::filesystem::path& fold
             pictures.emplace_back(closeUps[i] + " after", &after.at(closeUps[i]));
         }
         sheet.grid(pictures, 4);
-        save(sheet, numbered("close-ups", static_cast<int>(first / closeUpsASheet) + 1));
+        save(sheet, sheetFile("close-ups", static_cast<int>(first / closeUpsASheet) + 1));
     }
 
     Sheet itemSheet;
@@ -355,7 +355,7 @@ std::vector<std::string> drawLevel(int number, const std::filesystem::path& fold
                 sheet.strip(row, std::max(height, 24));
             }
         }
-        save(sheet, numbered("puzzle", static_cast<int>(k) + 1));
+        save(sheet, sheetFile("puzzle", static_cast<int>(k) + 1));
     }
     return written;
 }
