@@ -102,6 +102,17 @@ void Rules::add(DropRule rule) {
     scenes[rule.scene].drops.push_back(rule);
 }
 
+void Rules::add(const ItemPool& pool) {
+    for (const ItemPool::Target& target : pool.targets) {
+        add(DropRule{.scene = target.scene,
+                     .item = pool.items,
+                     .target = target.target,
+                     .needs = target.needs,
+                     .effects = target.fill.empty() ? Effects{play(target.target)} : target.fill,
+                     .sets = target.flag});
+    }
+}
+
 void Rules::add(const SocketTarget& target) {
     Condition full;
     for (const Socket& socket : target.sockets) full = {full, socket.flag};

@@ -139,6 +139,19 @@ struct DropRule {
     Effects then;
 };
 
+/// Any one of `items` fills any one of the targets, each target once; the item is spent. The pool keeps no
+/// state beyond the targets' flags, which whatever it opens reads.
+struct ItemPool {
+    struct Target {
+        std::string scene, target;
+        Flag flag;
+        Condition needs;
+        Effects fill;  ///< the target plays, if this is empty
+    };
+    Items items;
+    std::vector<Target> targets;
+};
+
 struct Socket {
     Items item;
     Flag flag;
@@ -214,6 +227,7 @@ struct Rules {
     void add(const Readable& readable);
     void add(const Counter& counter);
     void add(DropRule rule);
+    void add(const ItemPool& pool);
     void add(const SocketTarget& target);
     void add(const Puzzle& puzzle);
 

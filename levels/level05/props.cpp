@@ -1,0 +1,96 @@
+#include "names.h"
+
+namespace mg {
+namespace {
+
+struct Opener {
+    const char* scene;
+    const char* name;
+    int stop;
+    Flag flag;
+    Items holds;
+};
+
+/// Each is opened by a drop and rests open, with what it held.
+void addOpeners(Rules& level) {
+    for (const Opener& opener : std::vector<Opener>{{"img7", "stone", 10, slabPried, candles[0]},
+                                                    {"img10", "sand", 75, moundDug, candles[1]},
+                                                    {"img13", "woodboard", 30, shutterPried, {}},
+                                                    {"img18", "tree", 25, cypressCut, candles[4]},
+                                                    {"img20", "frag", 25, frogFed, cryptKey},
+                                                    {"img21", "door4", 15, cryptOpen, candles[5]},
+                                                    {"img33", "fire", 8, bramblesBurnt, sickle},
+                                                    {"img34", "puthu", 20, mossCut, gateKey},
+                                                    {"img48", "eface", 40, maskOpen, valveWheel}}) {
+        level.add(Prop{.scene = opener.scene,
+                       .name = opener.name,
+                       .stop = frame(opener.stop),
+                       .openWhen = opener.flag,
+                       .offers = opener.holds});
+    }
+    for (int post = 1; post <= 6; ++post) {
+        level.add(
+            Prop{.scene = numbered("img", 21 + post), .name = numbered("beem", post), .stop = frame(14), .openWhen = lanternLit(post)});
+    }
+    level.add(Prop{.scene = "img44", .name = "mach4", .stop = frame(10), .openWhen = upperPumpFed});
+    level.add(Prop{.scene = "img45", .name = "mach2", .stop = frame(10), .openWhen = hubPumpFed});
+    level.add(Prop{.scene = "img46", .name = "mach3", .stop = frame(10), .openWhen = lowerPumpFed});
+}
+
+/// The pot is filled and then brewed; the reliquary takes its gear and then its key.
+void addStagedTargets(Rules& level) {
+    level.add(Prop{.scene = "img30",
+                   .name = "pot",
+                   .stop = frame(43),
+                   .rests = {frame(17)},
+                   .openWhen = potBrewed,
+                   .stages = {{potFilled, frame(17)}}});
+    level.add(Prop{.scene = "img32",
+                   .name = "handle",
+                   .stop = frame(19),
+                   .rests = {frame(2)},
+                   .openWhen = reliquaryOpen,
+                   .stages = {{gearFitted, frame(2)}},
+                   .offers = matches});
+}
+
+/// Each sluice turns the next as it comes to rest, so the board stays locked until the last, which opens the crypt.
+void addSluices(Rules& level) {
+    for (int sluice = 1; sluice <= 6; ++sluice) {
+        const Cue next = sluice < 6 ? Cue{frame(30), {play(numbered("k", sluice + 1))}}
+                                    : Cue{frame(29), {play("door13")}};
+        level.add(Prop{.scene = "img49",
+                       .name = numbered("k", sluice),
+                       .stop = frame(30),
+                       .openWhen = sluicesTurned,
+                       .cues = {next}});
+    }
+    level.add(
+        Prop{.scene = "img49", .name = "door13", .stop = frame(15), .openWhen = sluicesTurned, .offers = amberEye});
+}
+
+}  // namespace
+
+void addProps(Rules& level) {
+    addOpeners(level);
+    addStagedTargets(level);
+    addSluices(level);
+
+    level.add(Prop{.scene = "img16", .name = "flage", .stop = frame(2), .locking = Locking::none, .tapSets = signTurned});
+    level.add(Prop{.scene = "img40", .name = "door11", .stop = frame(15), .openWhen = {firstStarIn, secondStarIn}, .offers = greenEye});
+    level.add(Prop{.scene = "img50",
+                   .name = "mouth",
+                   .stop = frame(2),
+                   .locking = Locking::none,
+                   .openWhen = {firstEyeIn, secondEyeIn},
+                   .offers = doorRing});
+
+    // Shown only in the visit in which it opens: afterwards click35 leads past it.
+    level.add(Prop{.scene = "img35", .name = "gate1", .stop = frame(20), .inner = Hotspot{.name = "click5", .to = "img5"}});
+
+    // The tomb door hands over to the way out in the tick in which it rests, so input stays locked.
+    level.add(Prop{.scene = "img5", .name = "gate2", .stop = frame(20), .cues = {{frame(20), {play("eanim")}}}});
+    level.add(ExitAnimation{.scene = "img5", .stop = frame(60)});
+}
+
+}  // namespace mg
