@@ -8,7 +8,8 @@ void addItems(Rules& level) {
     level.add(WorldItem{.item = matches, .onTaken = {spend(reliquary)}});
 
     const auto opens = [&](Item item, const char* scene, const char* prop, Flag flag) {
-        level.add(DropRule{.scene = scene, .item = item, .target = prop, .effects = {play(prop)}, .sets = flag});
+        level.add(
+            DropRule{.scene = scene, .item = item, .target = prop, .effects = {play(prop)}, .sets = flag});
     };
     opens(crowbar, "img7", "stone", slabPried);
     opens(trowel, "img10", "sand", moundDug);
@@ -22,11 +23,16 @@ void addItems(Rules& level) {
     opens(fang, "img48", "eface", maskOpen);
 
     // The ring goes into the tomb's door, which opens on the way out. Nothing records it.
-    level.add(DropRule{
-        .scene = "img5", .item = doorRing, .target = "gate2", .effects = {play("gate2"), show("gate2.ring1")}});
+    level.add(DropRule{.scene = "img5",
+                       .item = doorRing,
+                       .target = "gate2",
+                       .effects = {play("gate2"), show("gate2.ring1")}});
     // The valve wheel goes onto the crypt's door but turns the first sluice, and the sluices open the door.
-    level.add(
-        DropRule{.scene = "img49", .item = valveWheel, .target = "door13", .effects = {play("k1")}, .sets = sluicesTurned});
+    level.add(DropRule{.scene = "img49",
+                       .item = valveWheel,
+                       .target = "door13",
+                       .effects = {play("k1")},
+                       .sets = sluicesTurned});
 
     // The ghoul wants both its eyes back before it opens its mouth.
     level.add(SocketTarget{.scene = "img50",
@@ -60,8 +66,9 @@ void addItems(Rules& level) {
     // Any candle lights any lantern, and any lump of coal fires any pump.
     ItemPool lanterns{.items = candles};
     for (int post = 1; post <= 6; ++post) {
-        lanterns.targets.push_back(
-            {.scene = numbered("img", 21 + post), .target = numbered("beem", post), .flag = lanternLit(post)});
+        lanterns.targets.push_back({.scene = numbered("img", 21 + post),
+                                    .target = numbered("beem", post),
+                                    .flag = lanternLit(post)});
     }
     level.add(lanterns);
     level.add(ItemPool{.items = coal,

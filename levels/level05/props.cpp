@@ -29,8 +29,10 @@ void addOpeners(Rules& level) {
                        .offers = opener.holds});
     }
     for (int post = 1; post <= 6; ++post) {
-        level.add(
-            Prop{.scene = numbered("img", 21 + post), .name = numbered("beem", post), .stop = frame(14), .openWhen = lanternLit(post)});
+        level.add(Prop{.scene = numbered("img", 21 + post),
+                       .name = numbered("beem", post),
+                       .stop = frame(14),
+                       .openWhen = lanternLit(post)});
     }
     level.add(Prop{.scene = "img44", .name = "mach4", .stop = frame(10), .openWhen = upperPumpFed});
     level.add(Prop{.scene = "img45", .name = "mach2", .stop = frame(10), .openWhen = hubPumpFed});
@@ -54,19 +56,23 @@ void addStagedTargets(Rules& level) {
                    .offers = matches});
 }
 
-/// Each sluice turns the next as it comes to rest, so the board stays locked until the last, which opens the crypt.
+/// Each sluice turns the next as it comes to rest, so the board stays locked until the last, which opens the
+/// crypt.
 void addSluices(Rules& level) {
     for (int sluice = 1; sluice <= 6; ++sluice) {
-        const Cue next = sluice < 6 ? Cue{frame(30), {play(numbered("k", sluice + 1))}}
-                                    : Cue{frame(29), {play("door13")}};
+        const Cue next =
+            sluice < 6 ? Cue{frame(30), {play(numbered("k", sluice + 1))}} : Cue{frame(29), {play("door13")}};
         level.add(Prop{.scene = "img49",
                        .name = numbered("k", sluice),
                        .stop = frame(30),
                        .openWhen = sluicesTurned,
                        .cues = {next}});
     }
-    level.add(
-        Prop{.scene = "img49", .name = "door13", .stop = frame(15), .openWhen = sluicesTurned, .offers = amberEye});
+    level.add(Prop{.scene = "img49",
+                   .name = "door13",
+                   .stop = frame(15),
+                   .openWhen = sluicesTurned,
+                   .offers = amberEye});
 }
 
 }  // namespace
@@ -76,8 +82,16 @@ void addProps(Rules& level) {
     addStagedTargets(level);
     addSluices(level);
 
-    level.add(Prop{.scene = "img16", .name = "flage", .stop = frame(2), .locking = Locking::none, .tapSets = signTurned});
-    level.add(Prop{.scene = "img40", .name = "door11", .stop = frame(15), .openWhen = {firstStarIn, secondStarIn}, .offers = greenEye});
+    level.add(Prop{.scene = "img16",
+                   .name = "flage",
+                   .stop = frame(2),
+                   .locking = Locking::none,
+                   .tapSets = signTurned});
+    level.add(Prop{.scene = "img40",
+                   .name = "door11",
+                   .stop = frame(15),
+                   .openWhen = {firstStarIn, secondStarIn},
+                   .offers = greenEye});
     level.add(Prop{.scene = "img50",
                    .name = "mouth",
                    .stop = frame(2),
@@ -86,10 +100,14 @@ void addProps(Rules& level) {
                    .offers = doorRing});
 
     // Shown only in the visit in which it opens: afterwards click35 leads past it.
-    level.add(Prop{.scene = "img35", .name = "gate1", .stop = frame(20), .inner = Hotspot{.name = "click5", .to = "img5"}});
+    level.add(Prop{.scene = "img35",
+                   .name = "gate1",
+                   .stop = frame(20),
+                   .inner = Hotspot{.name = "click5", .to = "img5"}});
 
     // The tomb door hands over to the way out in the tick in which it rests, so input stays locked.
-    level.add(Prop{.scene = "img5", .name = "gate2", .stop = frame(20), .cues = {{frame(20), {play("eanim")}}}});
+    level.add(
+        Prop{.scene = "img5", .name = "gate2", .stop = frame(20), .cues = {{frame(20), {play("eanim")}}}});
     level.add(ExitAnimation{.scene = "img5", .stop = frame(60)});
 }
 
