@@ -87,6 +87,14 @@ public:
         behaviours_.push_back(std::move(behaviour));
         return attached;
     }
+    /// The first attached behaviour of that kind, if any.
+    template <std::derived_from<Behaviour> T>
+    T* attached() const {
+        for (const auto& behaviour : behaviours_) {
+            if (auto* kind = dynamic_cast<T*>(behaviour.get())) return kind;
+        }
+        return nullptr;
+    }
 
     // Looks
     Point position() const { return position_; }
