@@ -41,5 +41,25 @@ TEST_F(Journey, TheFirstEscapePaysItsCoinsAndTheyOutlastARestart) {
     EXPECT_EQ(coins(), 130);
 }
 
+TEST_F(Journey, ABoughtLevelIsOpenedAndEscapedAndPaysItsCoins) {
+    modules = programFolder() / "modules";
+    start({{"coinPoint", 260}});
+    tap("S2");
+    device->settle();
+    EXPECT_EQ(coins(), 10);
+    EXPECT_EQ(stored()["levelopen_2"], true);
+    LevelRoot* level = levelIn(device->stage().root());
+    ASSERT_NE(level, nullptr) << "level 2 did not load in the shell";
+
+    const autoplay::Player player(*device, *level);
+    autoplay::replay(player, readFile(SECOND_ROUTE));
+    autoplay::playStep(player, "expect escaped");
+    tap("500");
+
+    EXPECT_EQ(screen(), "level");
+    EXPECT_EQ(coins(), 30);
+    EXPECT_EQ(stored()["levelCompletedPoints_2"], true);
+}
+
 }  // namespace
 }  // namespace mg::shell
