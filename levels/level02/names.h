@@ -1,4 +1,4 @@
-// The Snake-Charmer's Inn: what its numbered flags and items mean.
+// The Charmer's Inn: what its numbered flags and items mean.
 #pragma once
 
 #include "tables.h"
