@@ -9,31 +9,29 @@ void addItems(Rules& level) {
     // The gate's handle lies in the charmer's box, which it empties.
     level.add(WorldItem{.item = gateHandle, .onTaken = {spend(charmersBox)}});
 
-    const auto opens = [&](Item item, const char* scene, const char* prop, Flag flag, Condition spentWhen = {}) {
-        level.add(DropRule{.scene = scene,
-                           .item = item,
-                           .target = prop,
-                           .effects = {play(prop)},
-                           .sets = flag,
-                           .spentWhen = std::move(spentWhen)});
-    };
-    opens(hammer, "img8", "pot2", sealedJarCut);
-    opens(crowbar, "img12", "door2", shutterPried);
-    opens(gateHandle, "img3", "gate1", gateOpen);
-    for (int cupboard = 1; cupboard <= 5; ++cupboard) {
-        const std::string door = numbered("door", 13 + cupboard);
-        opens(cobraKey, numbered("img", 35 + cupboard).c_str(), door.c_str(), cupboardOpen(cupboard),
-              allCupboardsOpen);
+    // Each tool opens one thing, and the cobra key all five coffers.
+    std::vector<DropRule> tools{
+        {.scene = "img8", .item = hammer, .target = "pot2", .effects = {play("pot2")}, .sets = sealedJarCut},
+        {.scene = "img12", .item = crowbar, .target = "door2", .effects = {play("door2")}, .sets = shutterPried},
+        {.scene = "img3", .item = gateHandle, .target = "gate1", .effects = {play("gate1")}, .sets = gateOpen},
+        // The basin is filled first, and only then are its lamps lit.
+        {.scene = "img34", .item = ewer, .target = "bowl", .effects = {play("bowl")}, .sets = basinFilled},
+        {.scene = "img34",
+         .item = taper,
+         .target = "bowl",
+         .needs = basinFilled,
+         .effects = {play("bowl", frame(28))},
+         .sets = lampsLit}};
+    for (int coffer = 1; coffer <= 5; ++coffer) {
+        const std::string door = numbered("door", 13 + coffer);
+        tools.push_back({.scene = numbered("img", 35 + coffer),
+                         .item = cobraKey,
+                         .target = door,
+                         .effects = {play(door)},
+                         .sets = cupboardOpen(coffer),
+                         .spentWhen = allCupboardsOpen});
     }
-
-    // The basin is filled first, and only then are its lamps lit.
-    opens(ewer, "img34", "bowl", basinFilled);
-    level.add(DropRule{.scene = "img34",
-                       .item = taper,
-                       .target = "bowl",
-                       .needs = basinFilled,
-                       .effects = {play("bowl", frame(28))},
-                       .sets = lampsLit});
+    for (DropRule& rule : tools) level.add(std::move(rule));
 
     level.add(SocketTarget{.scene = "img18",
                            .target = "ron",
