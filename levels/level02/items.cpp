@@ -12,8 +12,16 @@ void addItems(Rules& level) {
     // Each tool opens one thing, and the cobra key all five coffers.
     std::vector<DropRule> tools{
         {.scene = "img8", .item = hammer, .target = "pot2", .effects = {play("pot2")}, .sets = sealedJarCut},
-        {.scene = "img12", .item = crowbar, .target = "door2", .effects = {play("door2")}, .sets = shutterPried},
-        {.scene = "img3", .item = gateHandle, .target = "gate1", .effects = {play("gate1")}, .sets = gateOpen},
+        {.scene = "img12",
+         .item = crowbar,
+         .target = "door2",
+         .effects = {play("door2")},
+         .sets = shutterPried},
+        {.scene = "img3",
+         .item = gateHandle,
+         .target = "gate1",
+         .effects = {play("gate1")},
+         .sets = gateOpen},
         // The basin is filled first, and only then are its lamps lit.
         {.scene = "img34", .item = ewer, .target = "bowl", .effects = {play("bowl")}, .sets = basinFilled},
         {.scene = "img34",
@@ -43,7 +51,8 @@ void addItems(Rules& level) {
                            .fill = SocketTarget::Fill::secondFrame,
                            .completed = {play("bot")}});
     // The sun and the moon go in first; then the key turns.
-    level.add(SocketTarget{.scene = "img27", .target = "bones", .sockets = sockets({sunDisc, moonAmulet}, sunSet, "b")});
+    level.add(SocketTarget{
+        .scene = "img27", .target = "bones", .sockets = sockets({sunDisc, moonAmulet}, sunSet, "b")});
     level.add(DropRule{.scene = "img27",
                        .item = boxKey,
                        .target = "bones",

@@ -43,11 +43,16 @@ void addProps(Rules& level) {
                    .offers = ewer});
 
     level.add(Prop{.scene = "img18", .name = "ron", .stop = frame(2), .openWhen = allScarabsIn});
-    level.add(Prop{.scene = "img27", .name = "bones", .stop = frame(2), .openWhen = charmersBoxOpen, .offers = gateHandle});
+    level.add(Prop{.scene = "img27",
+                   .name = "bones",
+                   .stop = frame(2),
+                   .openWhen = charmersBoxOpen,
+                   .offers = gateHandle});
     level.add(Prop{.scene = "img22", .name = "paper", .stop = frame(2), .tapSets = noteUnfolded});
 
     // Water rises in the basin and rests; the taper lights its lamps. Only the lit basin is restored.
-    level.add(Prop{.scene = "img34", .name = "bowl", .stop = frame(54), .rests = {frame(27)}, .openWhen = lampsLit});
+    level.add(Prop{
+        .scene = "img34", .name = "bowl", .stop = frame(54), .rests = {frame(27)}, .openWhen = lampsLit});
 
     level.add(Prop{.scene = "img3",
                    .name = "gate1",
@@ -56,7 +61,8 @@ void addProps(Rules& level) {
                    .inner = Hotspot{.name = "click4", .to = "img5"}});
 
     // The cobra rears once its hood is whole, and the door behind it opens.
-    level.add(Prop{.scene = "img3", .name = "snake", .stop = frame(20), .cues = {{frame(20), {play("eanim")}}}});
+    level.add(
+        Prop{.scene = "img3", .name = "snake", .stop = frame(20), .cues = {{frame(20), {play("eanim")}}}});
     level.add(ExitAnimation{.scene = "img3", .stop = frame(40)});
 }
 
