@@ -53,8 +53,7 @@ private:
         if (*first == card || cards_[*first].frame() != cards_[card].frame()) {
             return site_.scene().after(resetDelay, [this] { reset(); });
         }
-        // A counted pair takes no taps until the next miss, or one pair turned again and again would solve
-        // it.
+        // A counted pair takes no taps until the next miss, or one pair turned again and again would solve it.
         cards_[*first].off(Touch::tap);
         cards_[card].off(Touch::tap);
         if (++counted_ < pairs_) return;
