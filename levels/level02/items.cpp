@@ -11,12 +11,16 @@ void addItems(Rules& level) {
 
     // Each tool opens one thing, and the cobra key all five coffers.
     std::vector<DropRule> tools{
-        {.scene = "img8", .item = hammer, .target = "pot2", .effects = {play("pot2")}, .sets = sealedJarCut},
+        {.scene = "img8",
+         .item = hammer,
+         .target = "pot2",
+         .effects = {play("pot2")},
+         .sets = sealedJarBroken},
         {.scene = "img12",
          .item = crowbar,
          .target = "door2",
          .effects = {play("door2")},
-         .sets = shutterPried},
+         .sets = cratePried},
         {.scene = "img3",
          .item = gateHandle,
          .target = "gate1",
@@ -36,8 +40,8 @@ void addItems(Rules& level) {
                          .item = cobraKey,
                          .target = door,
                          .effects = {play(door)},
-                         .sets = cupboardOpen(coffer),
-                         .spentWhen = allCupboardsOpen});
+                         .sets = cofferOpen(coffer),
+                         .spentWhen = allCoffersOpen});
     }
     for (DropRule& rule : tools) level.add(std::move(rule));
 

@@ -6,13 +6,13 @@
 namespace mg {
 
 constexpr Flag waterJarOpen = hit(6);
-constexpr Flag sealedJarCut = hit(7);
-constexpr Flag saddlebagOpen = hit(8);
+constexpr Flag sealedJarBroken = hit(7);
+constexpr Flag grainSackOpen = hit(8);
 constexpr Flag copperPotOpen = hit(9);
 constexpr Flag counterDrawerOpen = hit(10);
-constexpr Flag shutterPried = hit(11);
-constexpr Flag basketOpen = hit(12);
-constexpr Flag hangingBasketOpen = hit(13);
+constexpr Flag cratePried = hit(11);
+constexpr Flag snakeBasketOpen = hit(12);
+constexpr Flag casketOpen = hit(13);
 constexpr Flag firstScarabIn = hit(14);
 inline const Condition allScarabsIn = hits(14, 23);
 constexpr Flag scarabStoneOpen = hit(24);
@@ -30,19 +30,19 @@ constexpr Flag charmersBoxOpen = hit(35);
 constexpr Flag gateOpen = hit(36);
 constexpr Flag cardChestOpen = hit(37);
 constexpr Flag clocksSeen = hit(38);
-constexpr Flag clockChestOpen = hit(39);
+constexpr Flag clockCofferOpen = hit(39);
 constexpr Flag firstEyeSet = hit(40);
 constexpr Flag secondEyeSet = hit(41);
 constexpr Flag trailSeen = hit(42);
 constexpr Flag compassChestOpen = hit(43);
 constexpr Flag basinFilled = hit(44);
 constexpr Flag lampsLit = hit(45);
-constexpr Flag lotusChestOpen = hit(46);
-/// The five cobra cupboards, one in each room, all opened by the one cobra key.
-constexpr Flag cupboardOpen(int cupboard) {
-    return hit(46 + cupboard);
+constexpr Flag lotusShrineOpen = hit(46);
+/// The five cobra coffers, one in each room, all opened by the one cobra key.
+constexpr Flag cofferOpen(int coffer) {
+    return hit(46 + coffer);
 }
-inline const Condition allCupboardsOpen = hits(47, 51);
+inline const Condition allCoffersOpen = hits(47, 51);
 constexpr Flag firstHoodStoneIn = hit(52);
 
 inline const Items scarabs = items(1, 10);

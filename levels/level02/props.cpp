@@ -11,11 +11,11 @@ void addProps(Rules& level) {
     };
     // Each opens on a tap and holds one thing.
     for (const Opener& opener : std::vector<Opener>{{"img6", "pot1", waterJarOpen, scarabs[0]},
-                                                    {"img9", "door1", saddlebagOpen, scarabs[2]},
+                                                    {"img9", "door1", grainSackOpen, scarabs[2]},
                                                     {"img10", "pot3", copperPotOpen, scarabs[3]},
                                                     {"img11", "bar", counterDrawerOpen, crowbar},
-                                                    {"img13", "door3", basketOpen, scarabs[5]},
-                                                    {"img14", "door4", hangingBasketOpen, scarabs[6]}}) {
+                                                    {"img13", "door3", snakeBasketOpen, scarabs[5]},
+                                                    {"img14", "door4", casketOpen, scarabs[6]}}) {
         level.add(Prop{.scene = opener.scene,
                        .name = opener.name,
                        .stop = frame(15),
@@ -23,13 +23,13 @@ void addProps(Rules& level) {
                        .offers = opener.item});
     }
     // Each is opened by a tool.
-    for (const Opener& opener : std::vector<Opener>{{"img8", "pot2", sealedJarCut, scarabs[1]},
-                                                    {"img12", "door2", shutterPried, scarabs[4]},
-                                                    {"img36", "door14", cupboardOpen(1), hoodStones[0]},
-                                                    {"img37", "door15", cupboardOpen(2), hoodStones[1]},
-                                                    {"img38", "door16", cupboardOpen(3), hoodStones[2]},
-                                                    {"img39", "door17", cupboardOpen(4), hoodStones[3]},
-                                                    {"img40", "door18", cupboardOpen(5), hoodStones[4]}}) {
+    for (const Opener& opener : std::vector<Opener>{{"img8", "pot2", sealedJarBroken, scarabs[1]},
+                                                    {"img12", "door2", cratePried, scarabs[4]},
+                                                    {"img36", "door14", cofferOpen(1), hoodStones[0]},
+                                                    {"img37", "door15", cofferOpen(2), hoodStones[1]},
+                                                    {"img38", "door16", cofferOpen(3), hoodStones[2]},
+                                                    {"img39", "door17", cofferOpen(4), hoodStones[3]},
+                                                    {"img40", "door18", cofferOpen(5), hoodStones[4]}}) {
         level.add(Prop{.scene = opener.scene,
                        .name = opener.name,
                        .stop = frame(20),

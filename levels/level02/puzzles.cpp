@@ -35,7 +35,7 @@ void addPuzzles(Rules& level) {
                      .prop = "door11",
                      .mechanism = dials("vol", {6, 8, 9, 7}),
                      .needs = clocksSeen,
-                     .sets = clockChestOpen,
+                     .sets = clockCofferOpen,
                      .offers = secondCatsEye,
                      .clues = {"img29"}});
     // The snake's trail in the sand tray runs five ways, one after another.
@@ -51,7 +51,7 @@ void addPuzzles(Rules& level) {
                      .prop = "door13",
                      .mechanism = dials("rol", {6, 7, 9, 10}),
                      .needs = lampsLit,
-                     .sets = lotusChestOpen,
+                     .sets = lotusShrineOpen,
                      .offers = cobraKey,
                      .clues = {"img34"}});
     // The dials stand in the courtyard itself; the whole ring of scarabs shows where each must point.
