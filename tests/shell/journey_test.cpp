@@ -55,5 +55,17 @@ TEST_F(Journey, ABoughtLevelIsOpenedAndEscapedAndPaysItsCoins) {
     EXPECT_EQ(stored()["levelCompletedPoints_2"], true);
 }
 
+TEST_F(Journey, TheBayouGravesAreBoughtOnTheStripOpenedAndEscaped) {
+    modules = programFolder() / "modules";
+    start({{"coinPoint", 500}});
+    while (!device->reach(*shown("S5"))) tap("nextlevel 500");
+    tap("S5");
+    EXPECT_EQ(coins(), 75) << "level 5 costs 425";
+    EXPECT_EQ(stored()["levelopen_5"], true);
+    escape(5, FIFTH_ROUTE);
+    EXPECT_EQ(coins(), 95);
+    EXPECT_EQ(stored()["levelCompletedPoints_5"], true);
+}
+
 }  // namespace
 }  // namespace mg::shell
