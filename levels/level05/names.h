@@ -24,7 +24,7 @@ constexpr Flag lanternLit(int post) {
 }
 inline const Condition allLanternsLit = hits(20, 25);
 constexpr Flag lanternChestOpen = hit(26);
-constexpr Flag mothsSorted = hit(27);
+constexpr Flag moonsInOrder = hit(27);
 constexpr Flag potFilled = hit(28);
 constexpr Flag potBrewed = hit(29);
 constexpr Flag signBoxOpen = hit(30);

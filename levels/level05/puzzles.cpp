@@ -86,21 +86,21 @@ void addPuzzles(Rules& level) {
                      .sets = lampStonesDone,
                      .offers = {candles[3], snakeRoot}});
 
-    // Fourteen moths on a bent line, from the new moon's end to the full moon's; each changes place with a
+    // Fourteen moon stones on a bent line, from the new moon's end to the full moon's; each changes place with a
     // neighbour only.
-    SwapTiles moths;
+    SwapTiles moons;
     for (int tile = 1; tile <= 14; ++tile) {
-        moths.start.push_back(15 - tile);
-        moths.goal.push_back(tile);
+        moons.start.push_back(15 - tile);
+        moons.goal.push_back(tile);
         std::vector<int> partners;
         if (tile > 1) partners.push_back(tile - 1);
         if (tile < 14) partners.push_back(tile + 1);
-        moths.partners.push_back(partners);
+        moons.partners.push_back(partners);
     }
     level.add(Puzzle{.scene = "img29",
                      .prop = "door6",
-                     .mechanism = tileSwap(moths),
-                     .sets = mothsSorted,
+                     .mechanism = tileSwap(moons),
+                     .sets = moonsInOrder,
                      .offers = windingKey});
 }
 
