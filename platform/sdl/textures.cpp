@@ -16,7 +16,17 @@ SDL_Point shownSize(const Picture& picture, Point density) {
             std::max(1, static_cast<int>(std::lround(picture.box.h * density.y)))};
 }
 
-/// Shrinks to the size it is shown at, so that drawing is a plain copy. What is smaller stays small.
+Owned<SDL_Texture> upload(SDL_Renderer& renderer, const SDL_Surface& surface, bool opaque) {
+    const Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    Owned<SDL_Texture> texture(
+        SDL_CreateTexture(&renderer, format, SDL_TEXTUREACCESS_STREAMING, surface.w, surface.h));
+    SDL_UpdateTexture(texture.get(), nullptr, surface.pixels, surface.pitch);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+}  // namespace
+
 Owned<SDL_Surface> decode(const Picture& picture, Point density) {
     const std::string_view bytes = picture.image.bytes;
     Owned<SDL_Surface> image(
@@ -28,17 +38,6 @@ Owned<SDL_Surface> decode(const Picture& picture, Point density) {
     SDL_SoftStretchLinear(image.get(), nullptr, shrunk.get(), nullptr);
     return shrunk;
 }
-
-Owned<SDL_Texture> upload(SDL_Renderer& renderer, const SDL_Surface& surface, bool opaque) {
-    const Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
-    Owned<SDL_Texture> texture(
-        SDL_CreateTexture(&renderer, format, SDL_TEXTUREACCESS_STREAMING, surface.w, surface.h));
-    SDL_UpdateTexture(texture.get(), nullptr, surface.pixels, surface.pitch);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return texture;
-}
-
-}  // namespace
 
 Textures::Textures(SDL_Renderer& renderer, Point density) : renderer_(renderer), density_(density) {
     IMG_Init(IMG_INIT_WEBP | IMG_INIT_PNG);  // Its lazy start is not safe across threads.
