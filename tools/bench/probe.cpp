@@ -15,6 +15,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/device.h"
+
 extern char** environ;
 
 namespace mg::bench {
@@ -56,13 +58,21 @@ double Readings::at(const std::string& name) const {
     return found->second;
 }
 
-Readings runProbe(const std::vector<std::string>& arguments) {
-    const std::string self = "/proc/self/exe";
-    std::vector<std::string> words{"bench"};
+Readings runProbe(const std::vector<std::string>& arguments, bool onXvfb) {
+    std::vector<std::string> words{"bench"}, settings;
+    if (onXvfb) words = {"xvfb-run", "-a", "-s", "-screen 0 1280x768x24", programFolder() / "bench"};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
+    for (char** setting = environ; *setting; ++setting) {
+        if (!onXvfb || !std::string_view(*setting).starts_with("SDL_VIDEODRIVER=")) settings.emplace_back(*setting);
+    }
+    if (onXvfb) settings.emplace_back("SDL_VIDEODRIVER=x11");
+    const auto pointers = [](std::vector<std::string>& strings) {
+        std::vector<char*> out;
+        for (std::string& text : strings) out.push_back(text.data());
+        out.push_back(nullptr);
+        return out;
+    };
+    std::vector<char*> argv = pointers(words), envp = pointers(settings);
 
     // The probe's complaints are kept aside, and only the last one is shown if it fails.
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> errors(std::tmpfile(), std::fclose);
@@ -76,7 +86,8 @@ Readings runProbe(const std::vector<std::string>& arguments) {
 
     pid_t child = 0;
     const Clock::time_point started = Clock::now();
-    const int failed = posix_spawn(&child, self.c_str(), &actions, nullptr, argv.data(), environ);
+    const int failed = onXvfb ? posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data())
+                              : posix_spawn(&child, "/proc/self/exe", &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(output[1]);
     std::string text;
@@ -105,6 +116,15 @@ ScratchFolder::ScratchFolder() {
 ScratchFolder::~ScratchFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(path, ignored);
+}
+
+bool haveXvfb() {
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path ? path : "");
+    for (std::string folder; std::getline(folders, folder, ':');) {
+        if (access((std::filesystem::path(folder) / "xvfb-run").c_str(), X_OK) == 0) return true;
+    }
+    return false;
 }
 
 void say(const std::string& name, double value) {

@@ -22,8 +22,11 @@ struct Readings {
     double at(const std::string& name) const;
 };
 
-/// Runs this program again with `arguments` and waits for it.
-Readings runProbe(const std::vector<std::string>& arguments);
+/// Runs this program again with `arguments` and waits for it. `onXvfb` runs it in a window on a virtual X
+/// display of its own, where SDL waits for events without polling.
+Readings runProbe(const std::vector<std::string>& arguments, bool onXvfb = false);
+/// Whether Xvfb is there to be used.
+bool haveXvfb();
 
 /// What a probe says to the bench.
 void say(const std::string& name, double value);

@@ -34,10 +34,10 @@ std::string times(double ratio) {
 
 /// Runs the probe, or leaves word of why it could not be run.
 std::optional<Readings> tryProbe(const std::vector<std::string>& arguments, std::vector<Row>& rows,
-                                 const std::string& figure, const std::string& level) {
+                                 const std::string& figure, const std::string& level, bool onXvfb = false) {
     std::clog << "bench: " << figure << (level.empty() ? "" : ", level " + level) << std::endl;
     try {
-        Readings readings = runProbe(arguments);
+        Readings readings = runProbe(arguments, onXvfb);
         if (readings.failure.empty()) return readings;
         rows.push_back({figure, level, "", "cannot be measured: " + readings.failure, ""});
     } catch (const std::exception& error) {
@@ -98,10 +98,18 @@ void measureLevel(const Pace& pace, int number, std::vector<Row>& rows, double& 
         rows.push_back({"frames over a route: slowest", level, "≤ 16.7 ms", ms(worst),
                         fixed(route->at("over"), 0) + " frames over", worst <= 1000.0 / 60});
     }
-    if (!still.empty()) {
-        const double share = median(still);
-        rows.push_back({"a still room", level, "≤ 1% of a core", fixed(share, 2) + "%",
-                        "CPU time over " + std::to_string(pace.idleSeconds) + " s", share <= 1});
+    // The dummy driver has no way to wait for an event, so SDL looks for one every millisecond there.
+    std::optional<Readings> onX;
+    if (haveXvfb()) {
+        onX = tryProbe({"--probe", "window", level, std::to_string(pace.idleSeconds)}, rows, "a still room", level,
+                       true);
+    }
+    if (onX || !still.empty()) {
+        const double share = onX ? onX->at("still") * 100 : median(still);
+        std::string how = "CPU time over " + std::to_string(pace.idleSeconds) + " s";
+        how += onX ? " under Xvfb; under the dummy driver, which polls for events, " + fixed(median(still), 2) + "%"
+                   : " under the dummy driver, which polls for events: Xvfb would tell better";
+        rows.push_back({"a still room", level, "≤ 1% of a core", fixed(share, 2) + "%", how, share <= 1});
     }
     double peak = peaks.empty() ? 0 : *std::ranges::max_element(peaks);
     std::string where = "in the game's window " + fixed(peak, 0) + " MiB";
