@@ -1,6 +1,7 @@
 #include "platform/sdl/textures.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include "platform/blur.h"
 
@@ -10,6 +11,7 @@ namespace {
 constexpr std::size_t keptBytes = 56U << 20U;
 constexpr std::size_t aheadBytes = 44U << 20U;
 constexpr int workerCount = 3;
+constexpr int ownMappingFrom = 256U << 10U;
 
 SDL_Point shownSize(const Picture& picture, Point density) {
     return {std::max(1, static_cast<int>(std::lround(picture.box.w * density.x))),
@@ -41,6 +43,9 @@ Owned<SDL_Surface> decode(const Picture& picture, Point density) {
 
 Textures::Textures(SDL_Renderer& renderer, Point density) : renderer_(renderer), density_(density) {
     IMG_Init(IMG_INIT_WEBP | IMG_INIT_PNG);  // Its lazy start is not safe across threads.
+    // Pictures come and go by the megabyte. Left to itself, the allocator soon keeps them in its heap, which
+    // stays at its high-water mark; each in a mapping of its own goes back to the system when it is let go.
+    mallopt(M_MMAP_THRESHOLD, ownMappingFrom);
     for (int i = 0; i < workerCount; ++i) {
         workers_.emplace_back([this](const std::stop_token& stop) { work(stop); });
     }
