@@ -1,6 +1,7 @@
 #include "bench/report.h"
 
 #include <algorithm>
+#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
@@ -35,7 +36,9 @@ std::string times(double ratio) {
 /// Runs the probe, or leaves word of why it could not be run.
 std::optional<Readings> tryProbe(const std::vector<std::string>& arguments, std::vector<Row>& rows,
                                  const std::string& figure, const std::string& level, bool onXvfb = false) {
-    std::clog << "bench: " << figure << (level.empty() ? "" : ", level " + level) << std::endl;
+    const std::string doing = figure + (level.empty() ? "" : ", level " + level);
+    static std::string said;
+    if (std::exchange(said, doing) != doing) std::clog << "bench: " << doing << std::endl;
     try {
         Readings readings = runProbe(arguments, onXvfb);
         if (readings.failure.empty()) return readings;
@@ -148,6 +151,13 @@ void measureDisk(std::vector<Row>& rows) {
                     std::to_string(files) + " files: morrowgate, lib/lib*.so, modules/", megabytes <= 60});
 }
 
+/// The number of processes that wanted a core, over the last minute.
+std::string loadAverage() {
+    std::string load;
+    std::ifstream("/proc/loadavg") >> load;
+    return load;
+}
+
 void print(const std::vector<Row>& rows) {
     std::vector<Row> all{{"figure", "level", "goal", "measured", "reference"}};
     all.insert(all.end(), rows.begin(), rows.end());
@@ -179,6 +189,8 @@ void report(const Pace& pace) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("SDL_RENDER_DRIVER", "software", 1);
 
+    // Times are taken by the wall clock, so others' work on the machine shows in them.
+    const std::string loadBefore = loadAverage();
     std::vector<Row> rows;
     measureStart(pace, rows);
     double worstPeak = 0;
@@ -196,7 +208,8 @@ void report(const Pace& pace) {
 
     std::cout << "Morrowgate bench: " << levels.size() << " levels, SDL video driver " << std::getenv("SDL_VIDEODRIVER")
               << ", audio driver " << std::getenv("SDL_AUDIODRIVER") << ", software renderer at " << screenWidth
-              << " × " << screenHeight << ", " << std::thread::hardware_concurrency() << " cores\n\n";
+              << " × " << screenHeight << ", " << std::thread::hardware_concurrency() << " cores, load "
+              << loadBefore << " before and " << loadAverage() << " after\n\n";
     print(rows);
     std::cout << R"(
 How:
