@@ -13,7 +13,7 @@ struct Pace {
 
 inline constexpr Pace fullPace{7, 3, 3, 0, 100};
 /// Enough to see that every figure can be measured, in well under a minute.
-inline constexpr Pace quickPace{2, 1, 1, 20, 5};
+inline constexpr Pace quickPace{2, 1, 1, 8, 5};
 
 void report(const Pace& pace);
 
