@@ -38,7 +38,8 @@ bool Finger::reaches(std::string_view name) const {
 void Finger::tap(std::string_view name) {
     const Node* node = shown(name);
     const auto at = node ? device_.stage().reach(*node) : std::nullopt;
-    if (!at) throw std::runtime_error("no finger reaches " + std::string(name) + "; it reaches" + reachable());
+    if (!at)
+        throw std::runtime_error("no finger reaches " + std::string(name) + "; it reaches" + reachable());
     device_.press(*at);
     device_.release(*at);
     device_.advance(Millis{0});
@@ -60,12 +61,14 @@ std::string Finger::findLevel(int number) {
     waitFor([this] { return reaches("play_btnm") || reaches("nextlevel"); });
     if (reaches("play_btnm")) tap("play_btnm");
     rest();
-    waitFor([&] {
-        if (reaches(button)) return true;
-        tap("nextlevel");
-        rest();
-        return false;
-    }, 50);
+    waitFor(
+        [&] {
+            if (reaches(button)) return true;
+            tap("nextlevel");
+            rest();
+            return false;
+        },
+        50);
     return button;
 }
 

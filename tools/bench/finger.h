@@ -21,7 +21,8 @@ public:
     /// Ticks until nothing plays or is pending.
     void rest();
 
-    /// From the title to level select, where it returns the name of the level's button once a finger reaches it.
+    /// From the title to level select, where it returns the name of the level's button once a finger reaches
+    /// it.
     std::string findLevel(int number);
     /// The same, and into the level as far as its start screen.
     void openLevel(int number);

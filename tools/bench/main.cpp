@@ -15,7 +15,8 @@ std::vector<int> levelsIn(const std::filesystem::path& modules) {
         std::smatch match;
         const std::string name = entry.path().filename();
         if (!std::regex_match(name, match, pack)) continue;
-        if (std::filesystem::exists(modules / ("level" + match[1].str() + ".so"))) numbers.push_back(std::stoi(match[1]));
+        if (std::filesystem::exists(modules / ("level" + match[1].str() + ".so")))
+            numbers.push_back(std::stoi(match[1]));
     }
     std::ranges::sort(numbers);
     return numbers;

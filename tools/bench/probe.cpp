@@ -63,7 +63,8 @@ Readings runProbe(const std::vector<std::string>& arguments, bool onXvfb) {
     if (onXvfb) words = {"xvfb-run", "-a", "-s", "-screen 0 1280x768x24", programFolder() / "bench"};
     words.insert(words.end(), arguments.begin(), arguments.end());
     for (char** setting = environ; *setting; ++setting) {
-        if (!onXvfb || !std::string_view(*setting).starts_with("SDL_VIDEODRIVER=")) settings.emplace_back(*setting);
+        if (!onXvfb || !std::string_view(*setting).starts_with("SDL_VIDEODRIVER="))
+            settings.emplace_back(*setting);
     }
     if (onXvfb) settings.emplace_back("SDL_VIDEODRIVER=x11");
     const auto pointers = [](std::vector<std::string>& strings) {
@@ -86,8 +87,9 @@ Readings runProbe(const std::vector<std::string>& arguments, bool onXvfb) {
 
     pid_t child = 0;
     const Clock::time_point started = Clock::now();
-    const int failed = onXvfb ? posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data())
-                              : posix_spawn(&child, "/proc/self/exe", &actions, nullptr, argv.data(), envp.data());
+    const int failed =
+        onXvfb ? posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data())
+               : posix_spawn(&child, "/proc/self/exe", &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(output[1]);
     std::string text;
@@ -150,7 +152,9 @@ double residentMemory() {
 double cpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6;
+    };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 

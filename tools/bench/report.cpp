@@ -54,17 +54,18 @@ void measureStart(const Pace& pace, std::vector<Row>& rows) {
     std::map<std::string, std::vector<double>> took;
     for (int round = 0; round <= pace.startRounds; ++round) {
         for (const std::string& kind : kinds) {
-            const auto readings = tryProbe({"--probe", "first-frame", kind}, rows, "start to first frame", "");
+            const auto readings =
+                tryProbe({"--probe", "first-frame", kind}, rows, "start to first frame", "");
             if (!readings) return;
             // The first round only warms the file cache.
             if (round > 0) took[kind].push_back(readings->at("frame") - clockMillis(readings->started));
         }
     }
     const double game = median(took["game"]), bare = median(took["bare"]);
-    rows.push_back({"start to first frame", "", "≤ 1.5 ×", times(game / bare) + " (" + ms(game) + ")",
-                    "bare SDL window " + ms(bare) + ", of which starting this program " +
-                        ms(median(took["nothing"])),
-                    game <= 1.5 * bare});
+    rows.push_back(
+        {"start to first frame", "", "≤ 1.5 ×", times(game / bare) + " (" + ms(game) + ")",
+         "bare SDL window " + ms(bare) + ", of which starting this program " + ms(median(took["nothing"])),
+         game <= 1.5 * bare});
 }
 
 void measureLevel(const Pace& pace, int number, std::vector<Row>& rows, double& worstPeak) {
@@ -85,32 +86,34 @@ void measureLevel(const Pace& pace, int number, std::vector<Row>& rows, double& 
         const double decode = route->at("decode"), frame = route->at("still_frame");
         if (!taps.empty()) {
             const double tap = median(taps);
-            rows.push_back({"tap on a level to its start screen", level, "≤ 3 ×",
-                            times(tap / decode) + " (" + ms(tap) + ")",
-                            "decoding one backdrop " + ms(decode) + ", median of " +
-                                fixed(route->at("backdrops"), 0),
-                            tap <= 3 * decode});
+            rows.push_back(
+                {"tap on a level to its start screen", level, "≤ 3 ×",
+                 times(tap / decode) + " (" + ms(tap) + ")",
+                 "decoding one backdrop " + ms(decode) + ", median of " + fixed(route->at("backdrops"), 0),
+                 tap <= 3 * decode});
         }
-        std::string played = fixed(route->at("frames"), 0) + " frames of " + fixed(route->at("touches"), 0) +
-                             " touches";
-        if (route->values.contains("failed_at")) played += ", the route failed at line " + fixed(route->at("failed_at"), 0);
+        std::string played =
+            fixed(route->at("frames"), 0) + " frames of " + fixed(route->at("touches"), 0) + " touches";
+        if (route->values.contains("failed_at"))
+            played += ", the route failed at line " + fixed(route->at("failed_at"), 0);
         const double p99 = route->at("p99"), worst = route->at("worst");
         rows.push_back({"frames over a route: 99th percentile", level, "≤ 3 ×",
-                        times(p99 / frame) + " (" + ms(p99) + ")", "a still room's frame " + ms(frame) + "; " + played,
-                        p99 <= 3 * frame});
+                        times(p99 / frame) + " (" + ms(p99) + ")",
+                        "a still room's frame " + ms(frame) + "; " + played, p99 <= 3 * frame});
         rows.push_back({"frames over a route: slowest", level, "≤ 16.7 ms", ms(worst),
                         fixed(route->at("over"), 0) + " frames over", worst <= 1000.0 / 60});
     }
     // The dummy driver has no way to wait for an event, so SDL looks for one every millisecond there.
     std::optional<Readings> onX;
     if (haveXvfb()) {
-        onX = tryProbe({"--probe", "window", level, std::to_string(pace.idleSeconds)}, rows, "a still room", level,
-                       true);
+        onX = tryProbe({"--probe", "window", level, std::to_string(pace.idleSeconds)}, rows, "a still room",
+                       level, true);
     }
     if (onX || !still.empty()) {
         const double share = onX ? onX->at("still") * 100 : median(still);
         std::string how = "CPU time over " + std::to_string(pace.idleSeconds) + " s";
-        how += onX ? " under Xvfb; under the dummy driver, which polls for events, " + fixed(median(still), 2) + "%"
+        how += onX ? " under Xvfb; under the dummy driver, which polls for events, " +
+                         fixed(median(still), 2) + "%"
                    : " under the dummy driver, which polls for events: Xvfb would tell better";
         rows.push_back({"a still room", level, "≤ 1% of a core", fixed(share, 2) + "%", how, share <= 1});
     }
@@ -120,7 +123,8 @@ void measureLevel(const Pace& pace, int number, std::vector<Row>& rows, double& 
         peak = std::max(peak, route->at("peak"));
         where += ", over its route " + fixed(route->at("peak"), 0) + " MiB";
     }
-    if (peak > 0) rows.push_back({"peak memory", level, "≤ 120 MiB", fixed(peak, 0) + " MiB", where, peak <= 120});
+    if (peak > 0)
+        rows.push_back({"peak memory", level, "≤ 120 MiB", fixed(peak, 0) + " MiB", where, peak <= 120});
     worstPeak = std::max(worstPeak, peak);
 }
 
@@ -163,7 +167,8 @@ void print(const std::vector<Row>& rows) {
     all.insert(all.end(), rows.begin(), rows.end());
     // Widths count characters, not the bytes of "≤" and "×".
     const auto width = [](const std::string& text) {
-        return std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; });
+        return std::ranges::count_if(text,
+                                     [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; });
     };
     std::array<std::ptrdiff_t, 4> widths{};
     for (const Row& row : all) {
@@ -173,7 +178,8 @@ void print(const std::vector<Row>& rows) {
     for (const Row& row : all) {
         const std::array cells{&row.figure, &row.level, &row.goal, &row.measured};
         std::string line;
-        for (std::size_t i = 0; i < cells.size(); ++i) line += *cells[i] + std::string(widths[i] - width(*cells[i]) + 2, ' ');
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            line += *cells[i] + std::string(widths[i] - width(*cells[i]) + 2, ' ');
         const std::string verdict = !row.met ? "     " : *row.met ? "ok   " : "MISS ";
         std::cout << (&row == &all.front() ? "     " : verdict) << line << row.reference << '\n';
     }
@@ -197,25 +203,27 @@ void report(const Pace& pace) {
     const std::vector<int> levels = levelsIn(programFolder() / "modules");
     for (const int level : levels) measureLevel(pace, level, rows, worstPeak);
     if (levels.size() > 1) {
-        rows.push_back({"peak memory, worst level", "", "≤ 120 MiB", fixed(worstPeak, 0) + " MiB", "", worstPeak <= 120});
+        rows.push_back({"peak memory, worst level", "", "≤ 120 MiB", fixed(worstPeak, 0) + " MiB", "",
+                        worstPeak <= 120});
     }
     measureGrowth(pace, rows);
     measureDisk(rows);
     rows.push_back({"first ./play after its packages, 8 cores", "", "≤ 6 min", "not measured here",
-                    "in a fresh clone: time ./play"});
+                    "in a fresh clone: time (cmake -S . -B build -G Ninja && ninja -C build -j8 game)"});
     rows.push_back({"rebuild after editing one drawing", "", "≤ 10 s", "not measured here",
-                    "after changing a drawing: time ninja -C build game"});
+                    "after changing one drawing: time ninja -C build -j8 game"});
 
-    std::cout << "Morrowgate bench: " << levels.size() << " levels, SDL video driver " << std::getenv("SDL_VIDEODRIVER")
-              << ", audio driver " << std::getenv("SDL_AUDIODRIVER") << ", software renderer at " << screenWidth
-              << " × " << screenHeight << ", " << std::thread::hardware_concurrency() << " cores, load "
-              << loadBefore << " before and " << loadAverage() << " after\n\n";
+    std::cout << "Morrowgate bench: " << levels.size() << " levels, SDL video driver "
+              << std::getenv("SDL_VIDEODRIVER") << ", audio driver " << std::getenv("SDL_AUDIODRIVER")
+              << ", software renderer at " << screenWidth << " × " << screenHeight << ", "
+              << std::thread::hardware_concurrency() << " cores, load " << loadBefore << " before and "
+              << loadAverage() << " after\n\n";
     print(rows);
     std::cout << R"(
 How:
 - Every figure comes from a fresh copy of this program, a probe, so that none inherits another's memory or caches.
-- Start: from spawning a probe to its first SDL_RenderPresent returning, median of )" << pace.startRounds
-              << R"( rounds after one to warm up.
+- Start: from spawning a probe to its first SDL_RenderPresent returning, median of )"
+              << pace.startRounds << R"( rounds after one to warm up.
   The game's probe starts as build/morrowgate does (window, shell pack, desktop services, shell); the bare
   window is SDL_Init, a window and a renderer of the same kind, one clear. Both are this program, so both
   pay for loading its libraries, which is given apart.

@@ -4,11 +4,11 @@
 namespace mg::bench {
 
 struct Pace {
-    int startRounds;    ///< starts of each kind, after one to warm up
-    int windowRuns;     ///< runs of the window probe for each level
-    int idleSeconds;    ///< of a still room, after as long again to settle
-    int routeTouches;   ///< 0 for the whole route
-    int growthLevels;   ///< levels opened and left
+    int startRounds;   ///< starts of each kind, after one to warm up
+    int windowRuns;    ///< runs of the window probe for each level
+    int idleSeconds;   ///< of a still room, after as long again to settle
+    int routeTouches;  ///< 0 for the whole route
+    int growthLevels;  ///< levels opened and left
 };
 
 inline constexpr Pace fullPace{7, 3, 3, 0, 100};

@@ -41,7 +41,8 @@ public:
 
     void runFor(Millis span) {
         const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(span);
-        for (auto now = Clock::now(); now < end; now = Clock::now()) tick(std::min<Millis>(displayTick, end - now));
+        for (auto now = Clock::now(); now < end; now = Clock::now())
+            tick(std::min<Millis>(displayTick, end - now));
     }
 
     void rest() {
@@ -150,7 +151,8 @@ void probeRoute(int number, int steps) {
     say("frames", static_cast<double>(pacer.frames.size()));
     say("p99", percentile(pacer.frames, 0.99));
     say("worst", percentile(pacer.frames, 1));
-    say("over", static_cast<double>(std::ranges::count_if(pacer.frames, [](double ms) { return ms > frameBudget; })));
+    say("over",
+        static_cast<double>(std::ranges::count_if(pacer.frames, [](double ms) { return ms > frameBudget; })));
     say("peak", peakMemory());
 
     const std::vector<double> decoding = decodeBackdrops(level.pack());

@@ -23,7 +23,8 @@ void probeWindow(int number, Millis idle) {
     Services services = desktop.services("morrowgate");
     {
         Store store(services.storeFolder, "room1", [&](const std::string& line) { window.log(line); });
-        for (const int level : levelsIn(window.moduleFolder())) store.set("levelopen_" + std::to_string(level), true);
+        for (const int level : levelsIn(window.moduleFolder()))
+            store.set("levelopen_" + std::to_string(level), true);
         store.flush();
     }
     const shell::Shell shell(window, pack, services);
