@@ -61,6 +61,15 @@ std::string Finger::findLevel(int number) {
     waitFor([this] { return reaches("play_btnm") || reaches("nextlevel"); });
     if (reaches("play_btnm")) tap("play_btnm");
     rest();
+    // The strip may still show the page of a later level, so start from its first page.
+    waitFor(
+        [this] {
+            if (!reaches("prevlevel")) return true;
+            tap("prevlevel");
+            rest();
+            return false;
+        },
+        50);
     waitFor(
         [&] {
             if (reaches(button)) return true;
