@@ -86,8 +86,8 @@ void addPuzzles(Rules& level) {
                      .sets = lampStonesDone,
                      .offers = {candles[3], snakeRoot}});
 
-    // Fourteen moon stones on a bent line, from the new moon's end to the full moon's; each changes place with a
-    // neighbour only.
+    // Fourteen moon stones on a bent line, from the new moon's end to the full moon's; each changes place
+    // with a neighbour only.
     SwapTiles moons;
     for (int tile = 1; tile <= 14; ++tile) {
         moons.start.push_back(15 - tile);
