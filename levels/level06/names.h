@@ -1,4 +1,4 @@
-// The Dusk Carnival: what its numbered flags and items mean.
+// The Last Carnival: what its numbered flags and items mean.
 #pragma once
 
 #include "tables.h"

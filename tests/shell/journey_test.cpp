@@ -1,4 +1,4 @@
-// A new player's first escape, through the shell and the real level 1, as a finger would play it.
+// Escapes through the shell and real levels, as a finger would play them.
 #include "autoplay/route.h"
 #include "phone.h"
 
@@ -39,6 +39,27 @@ TEST_F(Journey, TheFirstEscapePaysItsCoinsAndTheyOutlastARestart) {
     device->settle();
     tap("play_btnm");
     EXPECT_EQ(coins(), 130);
+}
+
+TEST_F(Journey, TheCarnivalIsBoughtOnTheStripOpenedAndEscaped) {
+    modules = programFolder() / "modules";
+    start({{"coinPoint", 500}});
+    tap("nextlevel 1000 S6");
+    EXPECT_EQ(screen(), "game");
+    EXPECT_EQ(coins(), 50) << "level 6 costs 450";
+    device->settle();
+    LevelRoot* level = levelIn(device->stage().root());
+    ASSERT_NE(level, nullptr) << "level 6 did not load in the shell";
+
+    const autoplay::Player player(*device, *level);
+    autoplay::replay(player, readFile(CARNIVAL_ROUTE));
+    autoplay::playStep(player, "expect escaped");
+    tap("500");
+
+    EXPECT_EQ(screen(), "level");
+    EXPECT_EQ(coins(), 70);
+    EXPECT_EQ(stored()["levelCompletedPoints_6"], true);
+    EXPECT_EQ(stored()["levelopen_6"], true);
 }
 
 }  // namespace
