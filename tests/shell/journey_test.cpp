@@ -5,8 +5,6 @@
 namespace mg::shell {
 namespace {
 
-using Journey = Phone;
-
 /// The running level, wherever the shell has put it.
 LevelRoot* levelIn(const Node& node) {
     for (const auto& child : node.children()) {
@@ -16,19 +14,26 @@ LevelRoot* levelIn(const Node& node) {
     return nullptr;
 }
 
+class Journey : public Phone {
+public:
+    /// Plays the route through the level that the shell has just opened, and goes on from its escape.
+    void escapeBy(const char* route) {
+        device->settle();
+        LevelRoot* level = levelIn(device->stage().root());
+        ASSERT_NE(level, nullptr) << "the level did not load in the shell";
+        const autoplay::Player player(*device, *level);
+        autoplay::replay(player, readFile(route));
+        autoplay::playStep(player, "expect escaped");
+        tap("500");
+    }
+};
+
 TEST_F(Journey, TheFirstEscapePaysItsCoinsAndTheyOutlastARestart) {
     modules = programFolder() / "modules";
     start();
     EXPECT_EQ(coins(), 100);
     tap("S1");
-    device->settle();
-    LevelRoot* level = levelIn(device->stage().root());
-    ASSERT_NE(level, nullptr) << "level 1 did not load in the shell";
-
-    const autoplay::Player player(*device, *level);
-    autoplay::replay(player, readFile(FIRST_ROUTE));
-    autoplay::playStep(player, "expect escaped");
-    tap("500");
+    escapeBy(FIRST_ROUTE);
 
     EXPECT_EQ(screen(), "level");
     // A hundred to start with, ten from the serpent door's sequence and twenty for the first escape.
@@ -47,14 +52,7 @@ TEST_F(Journey, TheCarnivalIsBoughtOnTheStripOpenedAndEscaped) {
     tap("nextlevel 1000 S6");
     EXPECT_EQ(screen(), "game");
     EXPECT_EQ(coins(), 50) << "level 6 costs 450";
-    device->settle();
-    LevelRoot* level = levelIn(device->stage().root());
-    ASSERT_NE(level, nullptr) << "level 6 did not load in the shell";
-
-    const autoplay::Player player(*device, *level);
-    autoplay::replay(player, readFile(CARNIVAL_ROUTE));
-    autoplay::playStep(player, "expect escaped");
-    tap("500");
+    escapeBy(CARNIVAL_ROUTE);
 
     EXPECT_EQ(screen(), "level");
     EXPECT_EQ(coins(), 70);
