@@ -33,10 +33,10 @@ void addExit(Rules& level) {
 }  // namespace
 
 void addProps(Rules& level) {
-    // Four things open at a touch, and each hides one of the wedge and three knobs.
-    level.add(Prop{.scene = "img6", .name = "plant1", .stop = frame(10), .tapSets = fernParted, .offers = knobs[0]});
-    level.add(Prop{.scene = "img16", .name = "plant2", .stop = frame(10), .tapSets = palmParted, .offers = knobs[2]});
-    level.add(Prop{.scene = "img18", .name = "door4", .stop = frame(10), .tapSets = lockerOpen, .offers = wedge});
+    // Four things open at a touch: the fern hides the wedge, the others a knob each.
+    level.add(Prop{.scene = "img6", .name = "plant1", .stop = frame(10), .tapSets = fernParted, .offers = wedge});
+    level.add(Prop{.scene = "img16", .name = "plant2", .stop = frame(10), .tapSets = palmParted, .offers = knobs[0]});
+    level.add(Prop{.scene = "img18", .name = "door4", .stop = frame(10), .tapSets = lockerOpen, .offers = knobs[2]});
     level.add(Prop{.scene = "img27", .name = "juke", .stop = frame(10), .tapSets = organPlayed, .offers = knobs[7]});
     level.add(Prop{.scene = "img28", .name = "door7", .stop = frame(2), .tapSets = drawerOut, .offers = knobs[8]});
     level.add(Prop{.scene = "img14", .name = "paper", .stop = frame(2), .tapSets = cardUnfolded});
