@@ -1,4 +1,4 @@
-// Escapes through the shell and real levels, as a finger would play them.
+// A new player's first escape, through the shell and the real level 1, as a finger would play it.
 #include "autoplay/route.h"
 #include "phone.h"
 
@@ -14,17 +14,17 @@ LevelRoot* levelIn(const Node& node) {
     return nullptr;
 }
 
-class Journey : public Phone {
-public:
-    /// Plays the route through the level that the shell has just opened, and goes on from its escape.
-    void escapeBy(const char* route) {
+struct Journey : Phone {
+    /// Plays the level that the shell has opened along its route, out through its exit and back to the strip.
+    void escape(int number, const std::string& route) {
         device->settle();
         LevelRoot* level = levelIn(device->stage().root());
-        ASSERT_NE(level, nullptr) << "the level did not load in the shell";
+        ASSERT_NE(level, nullptr) << "level " << number << " did not load in the shell";
         const autoplay::Player player(*device, *level);
         autoplay::replay(player, readFile(route));
         autoplay::playStep(player, "expect escaped");
         tap("500");
+        EXPECT_EQ(screen(), "level");
     }
 };
 
@@ -33,9 +33,7 @@ TEST_F(Journey, TheFirstEscapePaysItsCoinsAndTheyOutlastARestart) {
     start();
     EXPECT_EQ(coins(), 100);
     tap("S1");
-    escapeBy(FIRST_ROUTE);
-
-    EXPECT_EQ(screen(), "level");
+    escape(1, FIRST_ROUTE);
     // A hundred to start with, ten from the serpent door's sequence and twenty for the first escape.
     EXPECT_EQ(coins(), 130);
     EXPECT_EQ(stored()["levelCompletedPoints_1"], true);
@@ -46,18 +44,26 @@ TEST_F(Journey, TheFirstEscapePaysItsCoinsAndTheyOutlastARestart) {
     EXPECT_EQ(coins(), 130);
 }
 
-TEST_F(Journey, TheCarnivalIsBoughtOnTheStripOpenedAndEscaped) {
+TEST_F(Journey, ABoughtLevelIsOpenedAndEscapedAndPaysItsCoins) {
+    modules = programFolder() / "modules";
+    start({{"coinPoint", 260}});
+    tap("S2");
+    EXPECT_EQ(coins(), 10);
+    EXPECT_EQ(stored()["levelopen_2"], true);
+    escape(2, SECOND_ROUTE);
+    EXPECT_EQ(coins(), 30);
+    EXPECT_EQ(stored()["levelCompletedPoints_2"], true);
+}
+
+TEST_F(Journey, TheCarnivalIsBoughtFromTheStripsSecondPageAndEscaped) {
     modules = programFolder() / "modules";
     start({{"coinPoint", 500}});
     tap("nextlevel 1000 S6");
-    EXPECT_EQ(screen(), "game");
     EXPECT_EQ(coins(), 50) << "level 6 costs 450";
-    escapeBy(CARNIVAL_ROUTE);
-
-    EXPECT_EQ(screen(), "level");
+    EXPECT_EQ(stored()["levelopen_6"], true);
+    escape(6, CARNIVAL_ROUTE);
     EXPECT_EQ(coins(), 70);
     EXPECT_EQ(stored()["levelCompletedPoints_6"], true);
-    EXPECT_EQ(stored()["levelopen_6"], true);
 }
 
 }  // namespace
