@@ -63,7 +63,8 @@ constexpr Item comedyMask = side(3);
 constexpr Item tragedyMask = side(4);
 constexpr Item fortuneCard = side(5);
 /// The nine brass knobs of the oracle, in the order of its spindles `jol1` to `jol9`.
-inline const Items knobs{side(6), side(7), side(8), side(10), side(12), side(13), side(14), side(15), side(16)};
+inline const Items knobs{side(6),  side(7),  side(8),  side(10), side(12),
+                         side(13), side(14), side(15), side(16)};
 constexpr Item matches = side(9);
 constexpr Item oilLamp = side(11);
 constexpr Item ticket = side(17);

@@ -26,7 +26,8 @@ void addExit(Rules& level) {
                        .stop = frame(27),
                        .cues = {{frame(27), {when(allCharmsGone, {play("ball")})}}}});
     }
-    level.add(Prop{.scene = "img5", .name = "ball", .stop = frame(30), .cues = {{frame(30), {play("eanim")}}}});
+    level.add(
+        Prop{.scene = "img5", .name = "ball", .stop = frame(30), .cues = {{frame(30), {play("eanim")}}}});
     level.add(ExitAnimation{.scene = "img5", .stop = frame(60)});
 }
 
@@ -34,11 +35,16 @@ void addExit(Rules& level) {
 
 void addProps(Rules& level) {
     // Four things open at a touch: the fern hides the wedge, the others a knob each.
-    level.add(Prop{.scene = "img6", .name = "plant1", .stop = frame(10), .tapSets = fernParted, .offers = wedge});
-    level.add(Prop{.scene = "img16", .name = "plant2", .stop = frame(10), .tapSets = palmParted, .offers = knobs[0]});
-    level.add(Prop{.scene = "img18", .name = "door4", .stop = frame(10), .tapSets = lockerOpen, .offers = knobs[2]});
-    level.add(Prop{.scene = "img27", .name = "juke", .stop = frame(10), .tapSets = organPlayed, .offers = knobs[7]});
-    level.add(Prop{.scene = "img28", .name = "door7", .stop = frame(2), .tapSets = drawerOut, .offers = knobs[8]});
+    level.add(
+        Prop{.scene = "img6", .name = "plant1", .stop = frame(10), .tapSets = fernParted, .offers = wedge});
+    level.add(Prop{
+        .scene = "img16", .name = "plant2", .stop = frame(10), .tapSets = palmParted, .offers = knobs[0]});
+    level.add(Prop{
+        .scene = "img18", .name = "door4", .stop = frame(10), .tapSets = lockerOpen, .offers = knobs[2]});
+    level.add(Prop{
+        .scene = "img27", .name = "juke", .stop = frame(10), .tapSets = organPlayed, .offers = knobs[7]});
+    level.add(
+        Prop{.scene = "img28", .name = "door7", .stop = frame(2), .tapSets = drawerOut, .offers = knobs[8]});
     level.add(Prop{.scene = "img14", .name = "paper", .stop = frame(2), .tapSets = cardUnfolded});
     level.add(Prop{.scene = "img30", .name = "paper1", .stop = frame(2), .tapSets = ticketUnfolded});
 
@@ -59,7 +65,8 @@ void addProps(Rules& level) {
                    .openWhen = crateBurst,
                    .stages = {{wedgeSet, frame(2)}},
                    .offers = comedyMask});
-    level.add(Prop{.scene = "img46", .name = "door12", .stop = frame(15), .openWhen = bothSkullsIn, .offers = sunCharm});
+    level.add(Prop{
+        .scene = "img46", .name = "door12", .stop = frame(15), .openWhen = bothSkullsIn, .offers = sunCharm});
     addStriker(level);
     addExit(level);
 }

@@ -80,7 +80,8 @@ void addPuzzles(Rules& level) {
                      .sets = bannerBoxOpen,
                      .offers = leftSkull,
                      .clues = {"img40", "img41", "img39"}});
-    // The wagon's panel holds the upper halves of eight signs and the shutter the lower; the star box reads them.
+    // The wagon's panel holds the upper halves of eight signs and the shutter the lower; the star box reads
+    // them.
     level.add(Puzzle{.scene = "img45",
                      .prop = "door11",
                      .mechanism = dials("rol", {2, 1, 1, 2, 6, 9, 7, 3}),

@@ -12,7 +12,10 @@ void addScenes(Rules& level) {
                    .right = "img2",
                    .hotspots = clicks({8, 23, 31, 32})});
     // The carousel.
-    level.add(Room{.scene = "img2", .flag = atCarousel, .left = "img1", .hotspots = clicks({6, 10, 12, 20, 28, 40, 45})});
+    level.add(Room{.scene = "img2",
+                   .flag = atCarousel,
+                   .left = "img1",
+                   .hotspots = clicks({6, 10, 12, 20, 28, 40, 45})});
     // The wagon yard.
     level.add(Room{.scene = "img3",
                    .flag = atWagons,
@@ -20,12 +23,11 @@ void addScenes(Rules& level) {
                    .right = "img1",
                    .hotspots = clicks({9, 13, 15, 16, 18, 41, 46})});
     // The fireworks stand.
-    level.add(Room{.scene = "img4", .flag = atFireworks, .right = "img3", .hotspots = clicks({7, 11, 27, 39, 44})});
+    level.add(
+        Room{.scene = "img4", .flag = atFireworks, .right = "img3", .hotspots = clicks({7, 11, 27, 39, 44})});
     // The backlot, where the crystal ball waits.
-    level.add(Room{.scene = "img5",
-                   .flag = atBacklot,
-                   .down = "img1",
-                   .hotspots = clicks({21, 24, 38, 42, 43})});
+    level.add(
+        Room{.scene = "img5", .flag = atBacklot, .down = "img1", .hotspots = clicks({21, 24, 38, 42, 43})});
 
     for (const LooseItem& loose : std::vector<LooseItem>{{"img2", 17, knobs[1]},
                                                          {"img5", 19, matches},
