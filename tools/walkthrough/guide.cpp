@@ -1,4 +1,4 @@
-#include "guide.h"
+#include "walkthrough/guide.h"
 
 #include <webp/encode.h>
 
@@ -111,7 +111,7 @@ private:
         std::string text = "Room " + std::to_string(number);
         if (board().sceneName() != room_) {
             const std::string label = sceneLabel(board().sceneName());
-            text += " · " + (label.empty() ? "a closer look" : label);
+            text += " · " + (label.empty() ? unnamed[1] : label);
         }
         return text;
     }
@@ -178,7 +178,7 @@ private:
         if (button.starts_with(board().rules().itemPrefix))
             return "tap " + the(label) + " in the bar to read it";
         const std::string name = label.empty() ? sceneLabel(scene) : label;
-        return name.empty() ? "tap where the picture leads on" : "look closer at " + the(name);
+        return name.empty() ? "tap " + std::string(unnamed[4]) : "look closer at " + the(name);
     }
 
     /// Plays the line at `at`, or a puzzle's lines from there, and returns the line after them.
@@ -201,7 +201,7 @@ private:
             mark.to = (target ? *target : player().object(words[2])).bounds().centre();
             const std::string onto = labelOf(target);
             text = "Drag " + the(object.art().label) +
-                   (onto.empty() ? " to the marked place" : " onto " + onto) + '.';
+                   (onto.empty() ? " to " + std::string(unnamed[0]) : " onto " + onto) + '.';
         }
         const std::string label = labelOf(&object);
         play(words);
@@ -223,7 +223,7 @@ private:
         if (!drag && !taken.empty()) return pickUp(taken, mark, photo), at + 1;
         if (drag && !taken.empty())
             text += " It gives " + listed(described({taken.begin(), taken.end()})) + '.';
-        if (!drag) text = "Tap " + (label.empty() ? "the marked place" : label) + '.';
+        if (!drag) text = "Tap " + (label.empty() ? unnamed[0] : label) + '.';
         add({.text = text, .shots = {{keep(photo), "", {mark}}}});
         return at + 1;
     }
@@ -263,7 +263,7 @@ private:
         const std::string lock = sceneLabel(puzzle->scene);
         clues_[scene] = keep(photo, "-clue");
         add({.text = "Remember what you see here: it tells how to open " +
-                     (lock.empty() ? "a lock" : the(lock)) + '.',
+                     (lock.empty() ? unnamed[2] : the(lock)) + '.',
              .shots = {{clues_[scene], "", {}}}});
     }
 
@@ -278,9 +278,9 @@ private:
         const Puzzle& puzzle = *puzzleOf(lines[at][1]);
         const std::vector<std::string> controls = puzzle.mechanism->controls();
         const bool dials = autoplay::isDialLock(puzzle);
-        Step step{.puzzle = true};
+        Step step{.puzzle = puzzle.scene};
         const std::string lock = sceneLabel(puzzle.scene);
-        step.text = "Open " + (lock.empty() ? "the lock" : the(lock)) + '.';
+        step.text = "Open " + (lock.empty() ? unnamed[3] : the(lock)) + '.';
         for (const std::string& clue : puzzle.clues) {
             if (clues_.contains(clue)) step.shots.push_back({clues_[clue], "The clue", {}});
         }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,8 +30,12 @@ struct Step {
     std::string where;  ///< the room, and the close-up in it
     std::string text;
     std::vector<Shot> shots;
-    bool puzzle = false;
+    std::string puzzle;  ///< the scene of the puzzle that it solves, if it solves one
 };
+
+/// What a step says where a drawing names nothing: a label is missing.
+inline constexpr std::array unnamed{"the marked place", "a closer look", "a lock", "the lock",
+                                    "where the picture leads on"};
 
 struct Guide {
     int level = 0;

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "guide.h"
+#include "walkthrough/guide.h"
 
 int main(int count, char** arguments) {
     try {

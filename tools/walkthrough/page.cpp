@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "guide.h"
+#include "walkthrough/guide.h"
 
 namespace mg::walkthrough {
 namespace {
@@ -133,7 +133,8 @@ std::string page(const Guide& guide) {
             html += "<h2>" + escaped(step.where) + "</h2>\n<ol start=\"" + std::to_string(number) + "\">\n";
             open = true;
         }
-        html += "<li id=\"step" + std::to_string(number++) + (step.puzzle ? "\" class=\"puzzle\">" : "\">");
+        html += "<li id=\"step" + std::to_string(number++) +
+                (!step.puzzle.empty() ? "\" class=\"puzzle\">" : "\">");
         html += "<p>" + escaped(step.text) + "</p>\n";
         for (const Shot& shot : step.shots) html += figure(shot);
         html += "</li>\n";
