@@ -74,8 +74,13 @@ void save(const sdl::Photo& photo, const std::filesystem::path& file) {
 class Writer {
 public:
     Writer(int level, std::filesystem::path folder)
-        : solving_(level), game_(level), folder_(std::move(folder)), prefix_(folder_.filename().string()) {
-        guide_.level = level;
+        : solving_(level),
+          folder_(std::move(folder)),
+          prefix_(folder_.filename().string()),
+          level_(autoplay::loadAlone(device_, level)),
+          cover_(shoot("-start")),
+          player_(device_, level_) {
+        guide_ = {.level = level, .cover = cover_};
         route_ = autoplay::solve(solving_.player);
     }
 
@@ -90,7 +95,7 @@ public:
     }
 
 private:
-    const Player& player() const { return game_.player; }
+    const Player& player() const { return player_; }
     Board& board() const { return player().board(); }
 
     std::string sceneLabel(const std::string& scene) const {
@@ -130,9 +135,7 @@ private:
         save(photo, folder_ / name);
         return prefix_ + '/' + name;
     }
-    std::string shoot(const std::string& suffix) {
-        return keep(camera_.shoot(player().device().stage()), suffix);
-    }
+    std::string shoot(const std::string& suffix) { return keep(camera_.shoot(device_.stage()), suffix); }
 
     const Puzzle* puzzleOf(const std::string& control) const {
         for (const Puzzle& puzzle : board().rules().scenes.at(board().sceneName()).puzzles) {
@@ -192,7 +195,7 @@ private:
         const bool drag = words[0] == "drag";
         const std::string scene = board().sceneName();
         const auto before = held();
-        const sdl::Photo photo = camera_.shoot(player().device().stage());
+        const sdl::Photo photo = camera_.shoot(device_.stage());
         Node& object = drag ? player().barItem(words[1]) : player().object(words[1]);
         Mark mark{player().aim(object)};
         std::string text;
@@ -326,15 +329,21 @@ private:
         autoplay::playStep(player(), line);
     }
 
-    autoplay::LoneGame solving_, game_;
+    autoplay::LoneGame solving_;
     std::filesystem::path folder_;
-    std::string prefix_, route_, room_, lastWhere_;
+    std::string prefix_;
+    sdl::Camera camera_;
+    int shots_ = 0;
+    // The game that is shown, from its start screen on.
+    HeadlessDevice device_;
+    LevelRoot& level_;
+    std::string cover_;
+    Player player_;
+    std::string route_, room_, lastWhere_;
     std::string way_;                 ///< how the last step was reached
     std::string clue_;                ///< a clue scene that is shown, and not yet in the guide
     std::vector<std::string> takes_;  ///< what the last step picked up, if it was a take
-    sdl::Camera camera_;
     Guide guide_;
-    int shots_ = 0;
     std::map<std::string, std::string> clues_;
     std::vector<std::string> ways_;  ///< the taps since the last step, that only led elsewhere
 };

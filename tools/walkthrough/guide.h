@@ -39,6 +39,7 @@ inline constexpr std::array unnamed{"the marked place", "a closer look", "a lock
 
 struct Guide {
     int level = 0;
+    std::string cover;  ///< the picture of its start screen
     std::vector<Step> steps;
 };
 

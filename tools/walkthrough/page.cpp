@@ -125,6 +125,7 @@ std::string page(const Guide& guide) {
             "shows where to tap; a dashed arrow, what to drag and where to let it go. Red numbers say how "
             "often or "
             "in which order.</p>\n";
+    if (!guide.cover.empty()) html += figure({guide.cover, "The level’s start screen: tap Start", {}});
     bool open = false;
     int number = 1;
     for (const Step& step : guide.steps) {
