@@ -112,8 +112,10 @@ private:
             if (scene.roomFlag) rooms.push_back(name);
         }
         std::ranges::sort(rooms, {}, [](const std::string& name) { return std::stoi(name.substr(3)); });
-        const auto number = std::ranges::find(rooms, room_) - rooms.begin() + 1;
-        std::string text = "Room " + std::to_string(number);
+        const auto room = std::ranges::find(rooms, room_);
+        // Before the first room, as in a level that opens on a scene of its own.
+        std::string text =
+            room == rooms.end() ? "The start" : "Room " + std::to_string(room - rooms.begin() + 1);
         if (board().sceneName() != room_) {
             const std::string label = sceneLabel(board().sceneName());
             text += " · " + (label.empty() ? unnamed[1] : label);
@@ -203,7 +205,8 @@ private:
             Node* target = board().sceneNode().find(words[2]);
             mark.to = (target ? *target : player().object(words[2])).bounds().centre();
             const std::string onto = labelOf(target);
-            text = "Drag " + the(object.art().label) +
+            const std::string item = object.art().label;
+            text = "Drag " + (item.empty() ? std::string(unnamed[5]) : the(item)) +
                    (onto.empty() ? " to " + std::string(unnamed[0]) : " onto " + onto) + '.';
         }
         const std::string label = labelOf(&object);

@@ -34,8 +34,8 @@ struct Step {
 };
 
 /// What a step says where a drawing names nothing: a label is missing.
-inline constexpr std::array unnamed{"the marked place", "a closer look", "a lock", "the lock",
-                                    "where the picture leads on"};
+inline constexpr std::array unnamed{"the marked place",           "a closer look",  "a lock", "the lock",
+                                    "where the picture leads on", "the marked item"};
 
 struct Guide {
     int level = 0;
