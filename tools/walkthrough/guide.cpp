@@ -189,7 +189,7 @@ private:
     /// Plays the line at `at`, or a puzzle's lines from there, and returns the line after them.
     std::size_t follow(const std::vector<Words>& lines, std::size_t at) {
         const Words& words = lines[at];
-        if (words.empty() || words[0] == "expect") {
+        if (words.empty() || (words[0] != "tap" && words[0] != "drag") || words[1].starts_with('@')) {
             play(words);
             return at + 1;
         }
