@@ -170,6 +170,8 @@ private:
         step.text = way_ + step.text;
         guide_.steps.push_back(std::move(step));
         takes_.clear();
+        lastText_.clear();
+        repeats_ = 1;
     }
 
     /// A tap that only leads elsewhere, in words.
@@ -230,7 +232,14 @@ private:
         if (drag && !taken.empty())
             text += " It gives " + listed(described({taken.begin(), taken.end()})) + '.';
         if (!drag) text = "Tap " + (label.empty() ? unnamed[0] : label) + '.';
+        // The same drop again at once, as with the pieces of one pile, is said once.
+        if (text == lastText_ && ways_.empty() && where() == lastWhere_) {
+            guide_.steps.back().text =
+                way_ + text.substr(0, text.size() - 1) + ", " + std::to_string(++repeats_) + " times.";
+            return at + 1;
+        }
         add({.text = text, .shots = {{keep(photo), "", {mark}}}});
+        lastText_ = text;
         return at + 1;
     }
 
@@ -346,6 +355,8 @@ private:
     std::string way_;                 ///< how the last step was reached
     std::string clue_;                ///< a clue scene that is shown, and not yet in the guide
     std::vector<std::string> takes_;  ///< what the last step picked up, if it was a take
+    std::string lastText_;            ///< what the last step said, if it was a drop or a tap
+    int repeats_ = 1;                 ///< and how often it was done
     Guide guide_;
     std::map<std::string, std::string> clues_;
     std::vector<std::string> ways_;  ///< the taps since the last step, that only led elsewhere
