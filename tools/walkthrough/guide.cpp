@@ -2,6 +2,7 @@
 
 #include <webp/encode.h>
 
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -32,7 +33,10 @@ int repeats(const Words& words) {
 std::string ordinal(int n) {
     constexpr std::array words{"first", "second",  "third",  "fourth", "fifth",
                                "sixth", "seventh", "eighth", "ninth",  "tenth"};
-    return n >= 1 && n <= std::ssize(words) ? words.at(n - 1) : std::to_string(n) + "th";
+    if (n >= 1 && n <= std::ssize(words)) return words.at(n - 1);
+    const int last = n % 10, tens = n / 10 % 10;
+    return std::to_string(n) +
+           (tens == 1 || last == 0 || last > 3 ? "th" : std::array{"st", "nd", "rd"}.at(last - 1));
 }
 
 std::string listed(const std::vector<std::string>& parts) {
@@ -55,7 +59,7 @@ std::string labelOf(const Node* node) {
     return "";
 }
 
-/// The first half of the stage's picture, as WebP: small enough to keep a page of a hundred light.
+/// The photo at half its size, as WebP: small enough for a page of a hundred.
 void save(const sdl::Photo& photo, const std::filesystem::path& file) {
     sdl::Photo half(photo.width / 2, photo.height / 2);
     half.paste(photo, {0, 0, 1.0F * half.width, 1.0F * half.height});
@@ -68,7 +72,9 @@ void save(const sdl::Photo& photo, const std::filesystem::path& file) {
     const std::size_t size = WebPEncodeRGB(rgb.data(), half.width, half.height, half.width * 3, 72, &encoded);
     const std::unique_ptr<std::uint8_t, void (*)(void*)> owner(encoded, WebPFree);
     if (size == 0) throw std::runtime_error("cannot encode " + file.string());
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(encoded), size);
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(encoded), static_cast<std::streamsize>(size));
+    if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
 class Writer {
@@ -164,7 +170,7 @@ private:
         way_.clear();
         if (!ways_.empty()) {
             way_ = listed(ways_) + ". ";
-            way_[0] = static_cast<char>(std::toupper(way_[0]));
+            way_[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(way_[0])));
             ways_.clear();
         }
         step.text = way_ + step.text;
@@ -212,6 +218,7 @@ private:
                    (onto.empty() ? " to " + std::string(unnamed[0]) : " onto " + onto) + '.';
         }
         const std::string label = labelOf(&object);
+        if (!drag) text = "Tap " + (label.empty() ? unnamed[0] : label) + '.';
         play(words);
         if (player().escaped()) {
             add({.text = text + " The way out opens, and the level is escaped.",
@@ -228,10 +235,12 @@ private:
         for (const std::string& item : before) {
             if (auto it = taken.find(item); it != taken.end()) taken.erase(it);
         }
-        if (!drag && !taken.empty()) return pickUp(taken, mark, photo), at + 1;
+        if (!drag && !taken.empty()) {
+            pickUp(taken, mark, photo);
+            return at + 1;
+        }
         if (drag && !taken.empty())
             text += " It gives " + listed(described({taken.begin(), taken.end()})) + '.';
-        if (!drag) text = "Tap " + (label.empty() ? unnamed[0] : label) + '.';
         // The same drop again at once, as with the pieces of one pile, is said once.
         if (text == lastText_ && ways_.empty() && where() == lastWhere_) {
             guide_.steps.back().text =
