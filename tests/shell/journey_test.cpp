@@ -41,5 +41,25 @@ TEST_F(Journey, TheFirstEscapePaysItsCoinsAndTheyOutlastARestart) {
     EXPECT_EQ(coins(), 130);
 }
 
+TEST_F(Journey, ABoughtLevelOpensAndItsFirstEscapePays) {
+    modules = programFolder() / "modules";
+    start({{"coinPoint", 320}});
+    tap("S3");
+    device->settle();
+    EXPECT_EQ(coins(), 20);
+    LevelRoot* level = levelIn(device->stage().root());
+    ASSERT_NE(level, nullptr) << "level 3 did not load in the shell";
+
+    const autoplay::Player player(*device, *level);
+    autoplay::replay(player, readFile(BOUGHT_ROUTE));
+    autoplay::playStep(player, "expect escaped");
+    tap("500");
+
+    EXPECT_EQ(screen(), "level");
+    EXPECT_EQ(coins(), 40);
+    EXPECT_EQ(stored()["levelopen_3"], true);
+    EXPECT_EQ(stored()["levelCompletedPoints_3"], true);
+}
+
 }  // namespace
 }  // namespace mg::shell
