@@ -1,4 +1,4 @@
-// The Ember Rookery: what its numbered flags and items mean.
+// The Temple of Embers: what its numbered flags and items mean.
 #pragma once
 
 #include "tables.h"
