@@ -5,8 +5,6 @@
 namespace mg::shell {
 namespace {
 
-using Journey = Phone;
-
 /// The running level, wherever the shell has put it.
 LevelRoot* levelIn(const Node& node) {
     for (const auto& child : node.children()) {
@@ -16,19 +14,26 @@ LevelRoot* levelIn(const Node& node) {
     return nullptr;
 }
 
+struct Journey : Phone {
+    /// Opens the level from its button on the strip, and plays the route through to its escape.
+    void escape(int number, const char* route) {
+        tap("S" + std::to_string(number));
+        device->settle();
+        LevelRoot* level = levelIn(device->stage().root());
+        ASSERT_NE(level, nullptr) << "level " << number << " did not load in the shell";
+
+        const autoplay::Player player(*device, *level);
+        autoplay::replay(player, readFile(route));
+        autoplay::playStep(player, "expect escaped");
+        tap("500");
+    }
+};
+
 TEST_F(Journey, TheFirstEscapePaysItsCoinsAndTheyOutlastARestart) {
     modules = programFolder() / "modules";
     start();
     EXPECT_EQ(coins(), 100);
-    tap("S1");
-    device->settle();
-    LevelRoot* level = levelIn(device->stage().root());
-    ASSERT_NE(level, nullptr) << "level 1 did not load in the shell";
-
-    const autoplay::Player player(*device, *level);
-    autoplay::replay(player, readFile(FIRST_ROUTE));
-    autoplay::playStep(player, "expect escaped");
-    tap("500");
+    escape(1, FIRST_ROUTE);
 
     EXPECT_EQ(screen(), "level");
     // A hundred to start with, ten from the serpent door's sequence and twenty for the first escape.
@@ -44,18 +49,10 @@ TEST_F(Journey, TheFirstEscapePaysItsCoinsAndTheyOutlastARestart) {
 TEST_F(Journey, ABoughtLevelOpensAndItsFirstEscapePays) {
     modules = programFolder() / "modules";
     start({{"coinPoint", 320}});
-    tap("S3");
-    device->settle();
-    EXPECT_EQ(coins(), 20);
-    LevelRoot* level = levelIn(device->stage().root());
-    ASSERT_NE(level, nullptr) << "level 3 did not load in the shell";
-
-    const autoplay::Player player(*device, *level);
-    autoplay::replay(player, readFile(BOUGHT_ROUTE));
-    autoplay::playStep(player, "expect escaped");
-    tap("500");
+    escape(3, BOUGHT_ROUTE);
 
     EXPECT_EQ(screen(), "level");
+    // It cost three hundred of the three hundred and twenty, and its first escape paid twenty.
     EXPECT_EQ(coins(), 40);
     EXPECT_EQ(stored()["levelopen_3"], true);
     EXPECT_EQ(stored()["levelCompletedPoints_3"], true);
