@@ -21,7 +21,7 @@ void addFern(Rules& level) {
 }  // namespace
 
 void addProps(Rules& level) {
-    // Set C, the eggs to be found before the phoenix gate; set D past it.
+    // This side of the phoenix gate holds what opens it: the flask for the fern and three of the five eggs.
     level.add(Prop{
         .scene = "img6", .name = "plant1", .stop = frame(15), .tapSets = grassParted, .offers = waterFlask});
     level.add(Prop{
@@ -40,6 +40,8 @@ void addProps(Rules& level) {
                    .offers = goldenFeather});
     level.add(Prop{.scene = "img19", .name = "gate1", .stop = frame(20), .openWhen = phoenixGateOpen});
 
+    // Behind it the torch lights the cages, and the cages hold the skulls that open the owl, so the torch has
+    // done its work there before the altar in the sanctum takes it.
     level.add(
         Prop{.scene = "img23", .name = "drum1", .stop = frame(20), .openWhen = urnCracked, .offers = scroll});
     level.add(Prop{
