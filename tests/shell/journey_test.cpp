@@ -15,17 +15,16 @@ LevelRoot* levelIn(const Node& node) {
 }
 
 struct Journey : Phone {
-    /// Opens the level from its button on the strip, and plays the route through to its escape.
-    void escape(int number, const char* route) {
-        tap("S" + std::to_string(number));
+    /// Plays the level that the shell has opened along its route, out through its exit and back to the strip.
+    void escape(int number, const std::string& route) {
         device->settle();
         LevelRoot* level = levelIn(device->stage().root());
         ASSERT_NE(level, nullptr) << "level " << number << " did not load in the shell";
-
         const autoplay::Player player(*device, *level);
         autoplay::replay(player, readFile(route));
         autoplay::playStep(player, "expect escaped");
         tap("500");
+        EXPECT_EQ(screen(), "level");
     }
 };
 
@@ -33,9 +32,8 @@ TEST_F(Journey, TheFirstEscapePaysItsCoinsAndTheyOutlastARestart) {
     modules = programFolder() / "modules";
     start();
     EXPECT_EQ(coins(), 100);
+    tap("S1");
     escape(1, FIRST_ROUTE);
-
-    EXPECT_EQ(screen(), "level");
     // A hundred to start with, ten from the serpent door's sequence and twenty for the first escape.
     EXPECT_EQ(coins(), 130);
     EXPECT_EQ(stored()["levelCompletedPoints_1"], true);
@@ -46,16 +44,20 @@ TEST_F(Journey, TheFirstEscapePaysItsCoinsAndTheyOutlastARestart) {
     EXPECT_EQ(coins(), 130);
 }
 
-TEST_F(Journey, ABoughtLevelOpensAndItsFirstEscapePays) {
+TEST_F(Journey, ABoughtLevelIsOpenedAndEscapedAndPaysItsCoins) {
     modules = programFolder() / "modules";
-    start({{"coinPoint", 320}});
-    escape(3, BOUGHT_ROUTE);
-
-    EXPECT_EQ(screen(), "level");
-    // It cost three hundred of the three hundred and twenty, and its first escape paid twenty.
-    EXPECT_EQ(coins(), 40);
-    EXPECT_EQ(stored()["levelopen_3"], true);
-    EXPECT_EQ(stored()["levelCompletedPoints_3"], true);
+    const std::vector<std::tuple<int, const char*, int>> bought{{2, SECOND_ROUTE, 250},
+                                                                {3, THIRD_ROUTE, 300}};
+    for (const auto& [number, route, cost] : bought) {
+        const std::string level = std::to_string(number);
+        start({{"coinPoint", cost + 10}});
+        tap("S" + level);
+        EXPECT_EQ(coins(), 10) << "level " << level;
+        EXPECT_EQ(stored()["levelopen_" + level], true);
+        escape(number, route);
+        EXPECT_EQ(coins(), 30) << "level " << level;
+        EXPECT_EQ(stored()["levelCompletedPoints_" + level], true);
+    }
 }
 
 }  // namespace
