@@ -15,7 +15,7 @@ void addItems(Rules& level) {
     opens(nicheKey, "img15", "door3", nicheOpen);
     opens(boneScoop, "img17", "sand", ashDug);
     opens(goldenFeather, "img19", "gate1", phoenixGateOpen);
-    opens(chisel, "img23", "drum1", urnCracked);
+    opens(stoneHammer, "img23", "drum1", urnCracked);
     opens(talon, "img31", "gate2", owlGateOpen);
     opens(emberPot, "img26", "firestick", torchLit);
 

@@ -35,7 +35,7 @@ void addPuzzles(Rules& level) {
                      .mechanism = dials("dol", {5, 4, 6, 7}),
                      .needs = letterRead,
                      .sets = pipChestOpen,
-                     .offers = chisel,
+                     .offers = stoneHammer,
                      .consumes = letter,
                      .clues = {"img21"}});
     // The altar's four fires burn to different heights.
