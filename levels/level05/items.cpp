@@ -7,20 +7,30 @@ void addItems(Rules& level) {
     // The matches come out of the reliquary, which is left behind.
     level.add(WorldItem{.item = matches, .onTaken = {spend(reliquary)}});
 
-    const auto opens = [&](Item item, const char* scene, const char* prop, Flag flag) {
-        level.add(
-            DropRule{.scene = scene, .item = item, .target = prop, .effects = {play(prop)}, .sets = flag});
+    struct Opening {
+        Item item;
+        const char* scene;
+        const char* prop;
+        Flag flag;
     };
-    opens(crowbar, "img7", "stone", slabPried);
-    opens(trowel, "img10", "sand", moundDug);
-    opens(hammer, "img13", "woodboard", shutterPried);
-    opens(hatchet, "img18", "tree", cypressCut);
-    opens(beetle, "img20", "frag", frogFed);
-    opens(cryptKey, "img21", "door4", cryptOpen);
-    opens(matches, "img33", "fire", bramblesBurnt);
-    opens(sickle, "img34", "puthu", mossCut);
-    opens(gateKey, "img35", "gate1", gateOpen);
-    opens(fang, "img48", "eface", maskOpen);
+    // Each of these is used once, and plays what it opens.
+    for (const Opening& opening : std::vector<Opening>{{crowbar, "img7", "stone", slabPried},
+                                                       {trowel, "img10", "sand", moundDug},
+                                                       {hammer, "img13", "woodboard", shutterPried},
+                                                       {hatchet, "img18", "tree", cypressCut},
+                                                       {beetle, "img20", "frag", frogFed},
+                                                       {cryptKey, "img21", "door4", cryptOpen},
+                                                       {matches, "img33", "fire", bramblesBurnt},
+                                                       {sickle, "img34", "puthu", mossCut},
+                                                       {gateKey, "img35", "gate1", gateOpen},
+                                                       {fang, "img48", "eface", maskOpen},
+                                                       {waterJug, "img30", "pot", potFilled}}) {
+        level.add(DropRule{.scene = opening.scene,
+                           .item = opening.item,
+                           .target = opening.prop,
+                           .effects = {play(opening.prop)},
+                           .sets = opening.flag});
+    }
 
     // The ring goes into the tomb's door, which opens on the way out. Nothing records it.
     level.add(DropRule{.scene = "img5",
@@ -55,7 +65,6 @@ void addItems(Rules& level) {
                        .needs = gearFitted,
                        .effects = {play("handle", frame(3))},
                        .sets = reliquaryOpen});
-    opens(waterJug, "img30", "pot", potFilled);
     level.add(DropRule{.scene = "img30",
                        .item = snakeRoot,
                        .target = "pot",
