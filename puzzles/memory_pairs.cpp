@@ -1,7 +1,5 @@
 #include "puzzles/memory_pairs.h"
 
-#include <set>
-
 namespace mg {
 namespace {
 
@@ -15,13 +13,15 @@ class Attempt : public Behaviour {
 public:
     Attempt(PuzzleSite& site, Controls cards)
         : site_(site), cards_(std::move(cards)), pairs_(cards_.count() / 2) {
-        cards_.on(Touch::tap, [this](int card) {
-            // Turning a counted pair again must not count it again.
-            if (!found_.contains(faceOf(card, pairs_))) tweenrot(card);
-        });
+        armCards();
     }
 
 private:
+    void armCards() {
+        cards_.off(Touch::tap);
+        cards_.on(Touch::tap, [this](int card) { tweenrot(card); });
+    }
+
     void tweenrot(int card) {
         site_.setBoardInput(false);
         Node& node = cards_[card];
@@ -53,14 +53,17 @@ private:
         if (*first == card || cards_[*first].frame() != cards_[card].frame()) {
             return site_.scene().after(resetDelay, [this] { reset(); });
         }
-        found_.insert(faceOf(card, pairs_));
-        if (std::ssize(found_) < pairs_) return;
+        // A counted pair takes no taps until the next miss, or one pair turned again and again would solve it.
+        cards_[*first].off(Touch::tap);
+        cards_[card].off(Touch::tap);
+        if (++counted_ < pairs_) return;
         cards_.off(Touch::tap);
         site_.solve();
     }
 
     void reset() {
-        found_.clear();
+        counted_ = 0;
+        armCards();
         for (int card = 1; card <= cards_.count(); ++card) cards_[card].showFrame(pairs_ + 1);
     }
 
@@ -68,7 +71,7 @@ private:
     Controls cards_;
     int pairs_;
     std::optional<int> waiting_;
-    std::set<int> found_;
+    int counted_ = 0;
 };
 
 class MemoryPairs : public Mechanism {
