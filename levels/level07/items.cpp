@@ -1,0 +1,62 @@
+#include "names.h"
+
+namespace mg {
+
+void addItems(Rules& level) {
+    level.add(Readable{blueprint, "img22"});
+    level.add(WorldItem{.item = drill, .onTaken = {spend(blueprint)}});
+    level.add(Counter{"countNum", "txt", rings});
+    // The parts are all in the drill before the first amber bead can be dug, so the two never share the count.
+    Items partsThenAmber = drillParts;
+    partsThenAmber.insert(partsThenAmber.end(), amber.begin(), amber.end());
+    level.add(Counter{"countNum1", "txt1", partsThenAmber});
+
+    const auto opens = [&](Item item, const char* scene, const char* target, const char* prop, Flag flag,
+                           Condition spentWhen = {}) {
+        level.add(DropRule{.scene = scene,
+                           .item = item,
+                           .target = target,
+                           .effects = {play(prop)},
+                           .sets = flag,
+                           .spentWhen = std::move(spentWhen)});
+    };
+    opens(iceKnife, "img9", "cloth", "cloth", tarpCut);
+    opens(hatchKey, "img44", "door8", "door8", hatchOpen);
+    opens(glassEye, "img12", "maskk", "eye", idolSees);
+    opens(blowlamp, "img16", "ice1", "ice1", iceMelted(1), bothIceMelted);
+    opens(blowlamp, "img17", "ice2", "ice2", iceMelted(2), bothIceMelted);
+    for (int crate = 1; crate <= 3; ++crate) {
+        const std::string name = numbered("wood", crate);
+        opens(crowbar, "img33", name.c_str(), name.c_str(), crateOpen(crate), allCratesOpen);
+    }
+    level.add(DropRule{.scene = "img2",
+                       .item = gateKey,
+                       .target = "edoor",
+                       .effects = {show("edoor"), show("coin"), play("eanim")}});
+
+    level.add(SocketTarget{.scene = "img43",
+                           .target = "door7",
+                           .sockets = sockets(rings, firstRingIn, "ring"),
+                           .completed = {play("wh1"), play("wh3"), play("wh2")}});
+    level.add(SocketTarget{.scene = "img34",
+                           .target = "star",
+                           .sockets = sockets(starPoints, firstPointIn, "wod"),
+                           .fill = SocketTarget::Fill::secondFrame});
+    level.add(SocketTarget{.scene = "img31",
+                           .target = "skull",
+                           .sockets = sockets(amber, firstAmberIn, "ball"),
+                           .fill = SocketTarget::Fill::secondFrame});
+
+    // The drill's parts go onto its drawing; the last of them, whichever it is, makes it whole.
+    std::vector<Socket> parts;
+    for (int part = 0; const Item item : drillParts) {
+        parts.push_back({.item = item, .flag = hit(firstPartIn.number + part), .part = numbered("part", part + 1), .effects = {play("mach")}});
+        ++part;
+    }
+    level.add(SocketTarget{.scene = "img22",
+                           .target = "mach",
+                           .sockets = parts,
+                           .completed = {show("mach", frame(6))}});
+}
+
+}  // namespace mg
