@@ -42,20 +42,4 @@ void HeadlessDevice::settle() {
     }
 }
 
-std::optional<Point> HeadlessDevice::reach(const Node& node) {
-    const Rect area = node.tapArea().intersection(stageRect);
-    if (area.empty() || !node.touchable()) return std::nullopt;
-    constexpr std::array steps{0.5F, 0.35F, 0.65F, 0.2F, 0.8F, 0.05F, 0.95F};
-    std::optional<Point> onChild;
-    for (const float down : steps) {
-        for (const float across : steps) {
-            const Point at{area.x + area.w * across, area.y + area.h * down};
-            const Node* hit = stage().hitTest(at);
-            if (hit == &node) return at;
-            if (hit && !onChild && node.holds(*hit)) onChild = at;
-        }
-    }
-    return onChild;
-}
-
 }  // namespace mg

@@ -40,8 +40,7 @@ public:
     void drag(Point from, Point to);
     /// Runs until nothing plays or is pending. Throws if that takes minutes of game time.
     void settle();
-    /// A point at which a finger lands on the object or on something in it, as near its middle as can be.
-    std::optional<Point> reach(const Node& node);
+    std::optional<Point> reach(const Node& node) { return stage().reach(node); }
 
 private:
     std::filesystem::path moduleFolder_;

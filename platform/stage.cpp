@@ -115,6 +115,22 @@ Node* Stage::hitTest(Point at) const {
     return stageRect.contains(at) ? hitTest(*root_, at) : nullptr;
 }
 
+std::optional<Point> Stage::reach(const Node& node) const {
+    const Rect area = node.tapArea().intersection(stageRect);
+    if (area.empty() || !node.touchable()) return std::nullopt;
+    constexpr std::array steps{0.5F, 0.35F, 0.65F, 0.2F, 0.8F, 0.05F, 0.95F};
+    std::optional<Point> onChild;
+    for (const float down : steps) {
+        for (const float across : steps) {
+            const Point at{area.x + area.w * across, area.y + area.h * down};
+            const Node* hit = hitTest(at);
+            if (hit == &node) return at;
+            if (hit && !onChild && node.holds(*hit)) onChild = at;
+        }
+    }
+    return onChild;
+}
+
 void Stage::send(Touch touch, Node* target) {
     if (Node* node = handlerOf(touch, target)) Action(node->handlers_.at(touch))();
 }

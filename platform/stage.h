@@ -45,6 +45,8 @@ public:
     Point pointer() const { return pointer_; }
     /// The frontmost armed object or cover at that point.
     Node* hitTest(Point at) const;
+    /// A point at which a finger lands on the object or on something in it, as near its middle as can be.
+    std::optional<Point> reach(const Node& node) const;
     /// Makes the object follow the finger. `done` learns whether it was let go while it still took input.
     void drag(Node& node, std::function<void(bool dropped)> done);
 

@@ -1,4 +1,5 @@
-// Face-down cards `N1` and on, of which card k pairs with card k + P. A miss turns every card back.
+// Face-down cards `N1` and on, of which card k pairs with card k + P. A counted pair takes no taps, until a miss
+// turns every card back.
 #pragma once
 
 #include "puzzles/controls.h"

@@ -1,6 +1,7 @@
 #include "platform/sdl/textures.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include "platform/blur.h"
 
@@ -10,23 +11,11 @@ namespace {
 constexpr std::size_t keptBytes = 56U << 20U;
 constexpr std::size_t aheadBytes = 44U << 20U;
 constexpr int workerCount = 3;
+constexpr int ownMappingFrom = 256U << 10U;
 
 SDL_Point shownSize(const Picture& picture, Point density) {
     return {std::max(1, static_cast<int>(std::lround(picture.box.w * density.x))),
             std::max(1, static_cast<int>(std::lround(picture.box.h * density.y)))};
-}
-
-/// Shrinks to the size it is shown at, so that drawing is a plain copy. What is smaller stays small.
-Owned<SDL_Surface> decode(const Picture& picture, Point density) {
-    const std::string_view bytes = picture.image.bytes;
-    Owned<SDL_Surface> image(
-        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-    if (image) image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    const SDL_Point size = shownSize(picture, density);
-    if (!image || size.x * size.y >= image->w * image->h) return image;
-    auto shrunk = newSurface(size.x, size.y);
-    SDL_SoftStretchLinear(image.get(), nullptr, shrunk.get(), nullptr);
-    return shrunk;
 }
 
 Owned<SDL_Texture> upload(SDL_Renderer& renderer, const SDL_Surface& surface, bool opaque) {
@@ -40,8 +29,23 @@ Owned<SDL_Texture> upload(SDL_Renderer& renderer, const SDL_Surface& surface, bo
 
 }  // namespace
 
+Owned<SDL_Surface> decode(const Picture& picture, Point density) {
+    const std::string_view bytes = picture.image.bytes;
+    Owned<SDL_Surface> image(
+        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    if (image) image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    const SDL_Point size = shownSize(picture, density);
+    if (!image || size.x * size.y >= image->w * image->h) return image;
+    auto shrunk = newSurface(size.x, size.y);
+    SDL_SoftStretchLinear(image.get(), nullptr, shrunk.get(), nullptr);
+    return shrunk;
+}
+
 Textures::Textures(SDL_Renderer& renderer, Point density) : renderer_(renderer), density_(density) {
     IMG_Init(IMG_INIT_WEBP | IMG_INIT_PNG);  // Its lazy start is not safe across threads.
+    // Pictures come and go by the megabyte. Left to itself, the allocator soon keeps them in its heap, which
+    // stays at its high-water mark; each in a mapping of its own goes back to the system when it is let go.
+    mallopt(M_MMAP_THRESHOLD, ownMappingFrom);
     for (int i = 0; i < workerCount; ++i) {
         workers_.emplace_back([this](const std::stop_token& stop) { work(stop); });
     }

@@ -11,6 +11,10 @@
 
 namespace mg::sdl {
 
+/// Decodes the picture for `density` pixels to a stage unit. It is shrunk to the size it is shown at, so that
+/// drawing is a plain copy; what is smaller stays small. Null if it cannot be decoded.
+Owned<SDL_Surface> decode(const Picture& picture, Point density);
+
 class Textures {
 public:
     /// `density` is pixels to a stage unit, across and down.

@@ -5,8 +5,6 @@
 namespace mg::shell {
 namespace {
 
-using Journey = Phone;
-
 /// The running level, wherever the shell has put it.
 LevelRoot* levelIn(const Node& node) {
     for (const auto& child : node.children()) {
@@ -16,21 +14,26 @@ LevelRoot* levelIn(const Node& node) {
     return nullptr;
 }
 
+struct Journey : Phone {
+    /// Plays the level that the shell has opened along its route, out through its exit and back to the strip.
+    void escape(int number, const std::string& route) {
+        device->settle();
+        LevelRoot* level = levelIn(device->stage().root());
+        ASSERT_NE(level, nullptr) << "level " << number << " did not load in the shell";
+        const autoplay::Player player(*device, *level);
+        autoplay::replay(player, readFile(route));
+        autoplay::playStep(player, "expect escaped");
+        tap("500");
+        EXPECT_EQ(screen(), "level");
+    }
+};
+
 TEST_F(Journey, TheFirstEscapePaysItsCoinsAndTheyOutlastARestart) {
     modules = programFolder() / "modules";
     start();
     EXPECT_EQ(coins(), 100);
     tap("S1");
-    device->settle();
-    LevelRoot* level = levelIn(device->stage().root());
-    ASSERT_NE(level, nullptr) << "level 1 did not load in the shell";
-
-    const autoplay::Player player(*device, *level);
-    autoplay::replay(player, readFile(FIRST_ROUTE));
-    autoplay::playStep(player, "expect escaped");
-    tap("500");
-
-    EXPECT_EQ(screen(), "level");
+    escape(1, FIRST_ROUTE);
     // A hundred to start with, ten from the serpent door's sequence and twenty for the first escape.
     EXPECT_EQ(coins(), 130);
     EXPECT_EQ(stored()["levelCompletedPoints_1"], true);
@@ -39,6 +42,17 @@ TEST_F(Journey, TheFirstEscapePaysItsCoinsAndTheyOutlastARestart) {
     device->settle();
     tap("play_btnm");
     EXPECT_EQ(coins(), 130);
+}
+
+TEST_F(Journey, ABoughtLevelIsOpenedAndEscapedAndPaysItsCoins) {
+    modules = programFolder() / "modules";
+    start({{"coinPoint", 260}});
+    tap("S2");
+    EXPECT_EQ(coins(), 10);
+    EXPECT_EQ(stored()["levelopen_2"], true);
+    escape(2, SECOND_ROUTE);
+    EXPECT_EQ(coins(), 30);
+    EXPECT_EQ(stored()["levelCompletedPoints_2"], true);
 }
 
 }  // namespace
