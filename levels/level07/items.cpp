@@ -41,7 +41,8 @@ void addItems(Rules& level) {
     level.add(SocketTarget{.scene = "img34",
                            .target = "star",
                            .sockets = sockets(starPoints, firstPointIn, "wod"),
-                           .fill = SocketTarget::Fill::secondFrame});
+                           .fill = SocketTarget::Fill::secondFrame,
+                           .completed = {reveal("starcode")}});
     level.add(SocketTarget{.scene = "img31",
                            .target = "skull",
                            .sockets = sockets(amber, firstAmberIn, "ball"),

@@ -47,6 +47,8 @@ void addScenes(Rules& level) {
     level.add(CloseUp{.scene = "img18", .offers = drillParts[5]});
     level.add(CloseUp{.scene = "img32", .offers = crowbar});
 
+    // The star shows its hands only when it is whole, since the hand chest wants all three points in.
+    level.add(CloseUp{.scene = "img34", .restores = {when(starWhole, {reveal("starcode")})}});
     level.add(CloseUp{.scene = "img36", .visit = strataSeen});
     level.add(CloseUp{.scene = "img39", .visit = fishSeen});
     level.add(CloseUp{.scene = "img41", .visit = logSeen});
