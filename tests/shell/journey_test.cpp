@@ -55,5 +55,16 @@ TEST_F(Journey, ABoughtLevelIsOpenedAndEscapedAndPaysItsCoins) {
     EXPECT_EQ(stored()["levelCompletedPoints_2"], true);
 }
 
+TEST_F(Journey, TheCarnivalIsBoughtFromTheStripsSecondPageAndEscaped) {
+    modules = programFolder() / "modules";
+    start({{"coinPoint", 500}});
+    tap("nextlevel 1000 S6");
+    EXPECT_EQ(coins(), 50) << "level 6 costs 450";
+    EXPECT_EQ(stored()["levelopen_6"], true);
+    escape(6, CARNIVAL_ROUTE);
+    EXPECT_EQ(coins(), 70);
+    EXPECT_EQ(stored()["levelCompletedPoints_6"], true);
+}
+
 }  // namespace
 }  // namespace mg::shell
