@@ -6,7 +6,8 @@ void addItems(Rules& level) {
     level.add(Readable{blueprint, "img22"});
     level.add(WorldItem{.item = drill, .onTaken = {spend(blueprint)}});
     level.add(Counter{"countNum", "txt", rings});
-    // The parts are all in the drill before the first amber bead can be dug, so the two never share the count.
+    // The parts are all in the drill before the first amber bead can be dug, so the two never share the
+    // count.
     Items partsThenAmber = drillParts;
     partsThenAmber.insert(partsThenAmber.end(), amber.begin(), amber.end());
     level.add(Counter{"countNum1", "txt1", partsThenAmber});
@@ -51,13 +52,14 @@ void addItems(Rules& level) {
     // The drill's parts go onto its drawing; the last of them, whichever it is, makes it whole.
     std::vector<Socket> parts;
     for (int part = 0; const Item item : drillParts) {
-        parts.push_back({.item = item, .flag = hit(firstPartIn.number + part), .part = numbered("part", part + 1), .effects = {play("mach")}});
+        parts.push_back({.item = item,
+                         .flag = hit(firstPartIn.number + part),
+                         .part = numbered("part", part + 1),
+                         .effects = {play("mach")}});
         ++part;
     }
-    level.add(SocketTarget{.scene = "img22",
-                           .target = "mach",
-                           .sockets = parts,
-                           .completed = {show("mach", frame(6))}});
+    level.add(SocketTarget{
+        .scene = "img22", .target = "mach", .sockets = parts, .completed = {show("mach", frame(6))}});
 }
 
 }  // namespace mg

@@ -3,8 +3,8 @@
 namespace mg {
 namespace {
 
-/// Eight drilling rigs, one design: each takes the drill, bores when its lever is pulled, hands the drill back
-/// on the way up and brings up a bead of amber.
+/// Eight drilling rigs, one design: each takes the drill, bores when its lever is pulled, hands the drill
+/// back on the way up and brings up a bead of amber.
 void addRigs(Rules& level) {
     ReturningTool rigs{.tool = drill, .trigger = "triger", .returns = frame(13), .stop = frame(28)};
     for (int rig = 1; rig <= 8; ++rig) {
@@ -35,18 +35,35 @@ void addOpeners(Rules& level) {
                        .tapSets = stoneOpen(stone),
                        .offers = holds});
     }
-    level.add(Prop{.scene = "img9", .name = "cloth", .stop = frame(33), .openWhen = tarpCut, .offers = rings[1]});
     level.add(
-        Prop{.scene = "img16", .name = "ice1", .stop = frame(29), .openWhen = iceMelted(1), .offers = drillParts[3]});
+        Prop{.scene = "img9", .name = "cloth", .stop = frame(33), .openWhen = tarpCut, .offers = rings[1]});
+    level.add(Prop{.scene = "img16",
+                   .name = "ice1",
+                   .stop = frame(29),
+                   .openWhen = iceMelted(1),
+                   .offers = drillParts[3]});
+    level.add(Prop{.scene = "img17",
+                   .name = "ice2",
+                   .stop = frame(29),
+                   .openWhen = iceMelted(2),
+                   .offers = drillParts[4]});
+    level.add(Prop{.scene = "img33",
+                   .name = "wood1",
+                   .stop = frame(15),
+                   .openWhen = crateOpen(1),
+                   .offers = starPoints[0]});
+    level.add(Prop{.scene = "img33",
+                   .name = "wood2",
+                   .stop = frame(17),
+                   .openWhen = crateOpen(2),
+                   .offers = starPoints[1]});
+    level.add(Prop{.scene = "img33",
+                   .name = "wood3",
+                   .stop = frame(17),
+                   .openWhen = crateOpen(3),
+                   .offers = starPoints[2]});
     level.add(
-        Prop{.scene = "img17", .name = "ice2", .stop = frame(29), .openWhen = iceMelted(2), .offers = drillParts[4]});
-    level.add(Prop{
-        .scene = "img33", .name = "wood1", .stop = frame(15), .openWhen = crateOpen(1), .offers = starPoints[0]});
-    level.add(Prop{
-        .scene = "img33", .name = "wood2", .stop = frame(17), .openWhen = crateOpen(2), .offers = starPoints[1]});
-    level.add(Prop{
-        .scene = "img33", .name = "wood3", .stop = frame(17), .openWhen = crateOpen(3), .offers = starPoints[2]});
-    level.add(Prop{.scene = "img44", .name = "door8", .stop = frame(33), .openWhen = hatchOpen, .offers = gateKey});
+        Prop{.scene = "img44", .name = "door8", .stop = frame(33), .openWhen = hatchOpen, .offers = gateKey});
     // The idol's eye, once set, lights what the lantern case wants.
     level.add(Prop{.scene = "img12", .name = "eye", .stop = frame(5), .openWhen = idolSees});
 }
@@ -84,10 +101,14 @@ void addRingDoor(Rules& level) {
                    .openWhen = allRingsIn,
                    .cues = {{frame(24), {play("door7")}}}});
     for (const char* wheel : {"wh2", "wh3"}) {
-        level.add(Prop{
-            .scene = "img43", .name = wheel, .stop = frame(24), .locking = Locking::none, .openWhen = allRingsIn});
+        level.add(Prop{.scene = "img43",
+                       .name = wheel,
+                       .stop = frame(24),
+                       .locking = Locking::none,
+                       .openWhen = allRingsIn});
     }
-    level.add(Prop{.scene = "img43", .name = "door7", .stop = frame(15), .openWhen = allRingsIn, .offers = hatchKey});
+    level.add(Prop{
+        .scene = "img43", .name = "door7", .stop = frame(15), .openWhen = allRingsIn, .offers = hatchKey});
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ void addPuzzles(Rules& level) {
                                      {5, 7, 9},
                                      {8, 6},
                                      {1, 4, 7}}};
-    level.add(Puzzle{.scene = "img6", .prop = "door1", .mechanism = sliding(map), .sets = tilesSlid, .offers = rings[0]});
+    level.add(Puzzle{
+        .scene = "img6", .prop = "door1", .mechanism = sliding(map), .sets = tilesSlid, .offers = rings[0]});
 
     level.add(Puzzle{.scene = "img21",
                      .prop = "puz",

@@ -15,7 +15,8 @@ void addScenes(Rules& level) {
     level.add(Room{.scene = "img2",
                    .flag = hit(2),
                    .down = "img4",
-                   .hotspots = clicks({35, 36, 39, 42}, {{.name = "click31", .to = "img32", .goneWhen = itmtaken(25)}})});
+                   .hotspots = clicks({35, 36, 39, 42},
+                                      {{.name = "click31", .to = "img32", .goneWhen = itmtaken(25)}})});
     // The drill shed.
     level.add(Room{.scene = "img3",
                    .flag = hit(3),
@@ -23,12 +24,13 @@ void addScenes(Rules& level) {
                    .right = "img5",
                    .hotspots = clicks({6, 12, 25, 26, 34})});
     // The dig face, where the fossil skull stands out of the ice.
-    level.add(Room{.scene = "img4",
-                   .flag = hit(4),
-                   .right = "img1",
-                   .hotspots = clicks({7, 11, 17, 27, 28, 43},
-                                      {{.name = "click32", .to = "img31", .openWhen = skullOpen, .beyond = "img2"}}),
-                   .restores = {when(skullOpen, {hide("skull")})}});
+    level.add(Room{
+        .scene = "img4",
+        .flag = hit(4),
+        .right = "img1",
+        .hotspots = clicks({7, 11, 17, 27, 28, 43},
+                           {{.name = "click32", .to = "img31", .openWhen = skullOpen, .beyond = "img2"}}),
+        .restores = {when(skullOpen, {hide("skull")})}});
     // The crevasse bridge and the stores beyond it.
     level.add(Room{.scene = "img5",
                    .flag = hit(5),
