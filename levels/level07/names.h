@@ -1,4 +1,4 @@
-// The Glacier Diggings: what its numbered flags and items mean.
+// The Glacier Dig: what its numbered flags and items mean.
 #pragma once
 
 #include "tables.h"
