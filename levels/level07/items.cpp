@@ -12,23 +12,29 @@ void addItems(Rules& level) {
     partsThenAmber.insert(partsThenAmber.end(), amber.begin(), amber.end());
     level.add(Counter{"countNum1", "txt1", partsThenAmber});
 
-    const auto opens = [&](Item item, const char* scene, const char* target, const char* prop, Flag flag,
-                           Condition spentWhen = {}) {
-        level.add(DropRule{.scene = scene,
-                           .item = item,
-                           .target = target,
-                           .effects = {play(prop)},
-                           .sets = flag,
-                           .spentWhen = std::move(spentWhen)});
+    // Each drop plays what it opens, which is the target itself but for the idol, whose eye lights.
+    struct Opening {
+        Item item;
+        std::string scene, target, prop;
+        Flag flag;
+        Condition spentWhen;
     };
-    opens(iceKnife, "img9", "cloth", "cloth", tarpCut);
-    opens(hatchKey, "img44", "door8", "door8", hatchOpen);
-    opens(glassEye, "img12", "maskk", "eye", idolSees);
-    opens(blowlamp, "img16", "ice1", "ice1", iceMelted(1), bothIceMelted);
-    opens(blowlamp, "img17", "ice2", "ice2", iceMelted(2), bothIceMelted);
+    std::vector<Opening> openings{{iceKnife, "img9", "cloth", "cloth", tarpCut},
+                                  {hatchKey, "img44", "door8", "door8", hatchOpen},
+                                  {glassEye, "img12", "maskk", "eye", idolSees},
+                                  {blowlamp, "img16", "ice1", "ice1", iceMelted(1), bothIceMelted},
+                                  {blowlamp, "img17", "ice2", "ice2", iceMelted(2), bothIceMelted}};
     for (int crate = 1; crate <= 3; ++crate) {
-        const std::string name = numbered("wood", crate);
-        opens(crowbar, "img33", name.c_str(), name.c_str(), crateOpen(crate), allCratesOpen);
+        const std::string lid = numbered("wood", crate);
+        openings.push_back({crowbar, "img33", lid, lid, crateOpen(crate), allCratesOpen});
+    }
+    for (const Opening& opening : openings) {
+        level.add(DropRule{.scene = opening.scene,
+                           .item = opening.item,
+                           .target = opening.target,
+                           .effects = {play(opening.prop)},
+                           .sets = opening.flag,
+                           .spentWhen = opening.spentWhen});
     }
     level.add(DropRule{.scene = "img2",
                        .item = gateKey,
