@@ -15,6 +15,7 @@ public:
     ~Trailer() override { layer_.remove(); }
 
     void start(const std::string& bannerUnit, std::function<void(Notice)> listener) override;
+    /// The desktop shows no banner, so there is none to refresh.
     void refreshBanner() override {}
     /// Reports the reward only if the trailer is left to reach its end.
     void showRewardedVideo(const std::string& unit) override;

@@ -3,12 +3,14 @@
 
 #include <fstream>
 
+#include "../scratch_folder.h"
 #include "agreement.h"
 #include "autoplay/random_play.h"
 #include "autoplay/route.h"
 #include "autoplay/solver.h"
 #include "fair_play.h"
 #include "roster.h"
+#include "walkthrough/guide.h"
 
 namespace mg {
 namespace {
@@ -94,6 +96,51 @@ TEST_P(LevelTest, EveryControlIsFairToAFinger) {
             }
         }
     });
+}
+
+TEST_P(LevelTest, ItsWalkthroughNamesEveryStepAndShowsEveryLockWithItsClues) {
+    const ScratchFolder folder;
+    const walkthrough::Guide guide = walkthrough::writeGuide(GetParam(), folder.path / "pictures");
+    std::map<std::string, const walkthrough::Step*> solved;
+    for (const walkthrough::Step& step : guide.steps) {
+        for (const char* unnamed : walkthrough::unnamed) {
+            if (step.text.find(unnamed) != std::string::npos)
+                faults.add(step.where, "a drawing names nothing in: " + step.text);
+        }
+        for (const walkthrough::Shot& shot : step.shots) {
+            const auto file = folder.path / shot.file;
+            if (!std::filesystem::exists(file) || std::filesystem::file_size(file) < 1000)
+                faults.add(step.where, "no picture " + shot.file);
+        }
+        if (step.shots.empty()) faults.add(step.where, "no picture for: " + step.text);
+        if (!step.puzzle.empty()) solved[step.puzzle] = &step;
+    }
+    if (guide.steps.empty() || !guide.steps.back().text.ends_with("escaped."))
+        faults.add("the walkthrough", "does not end with the escape");
+    HeadlessDevice device;
+    for (const auto& [name, scene] : loadAlone(device, GetParam()).rules().scenes) {
+        for (const Puzzle& puzzle : scene.puzzles) {
+            const auto step = solved.find(puzzle.scene);
+            if (step == solved.end()) {
+                faults.add(puzzle.scene, "the walkthrough never solves it");
+                continue;
+            }
+            const auto shots = step->second->shots;
+            const auto clues =
+                std::ranges::count(shots, std::string("The clue"), &walkthrough::Shot::caption);
+            if (clues != std::ssize(puzzle.clues))
+                faults.add(puzzle.scene, "the walkthrough shows " + std::to_string(clues) + " of its clues");
+            const bool answered =
+                std::ranges::any_of(shots, [](const auto& shot) { return !shot.marks.empty(); });
+            if (!answered || shots.back().caption != "Opened")
+                faults.add(puzzle.scene, "the walkthrough gives no answer, or does not show it open");
+        }
+    }
+    const std::string page = walkthrough::page(guide);
+    for (const walkthrough::Step& step : guide.steps) {
+        if (page.find(step.shots.front().file) == std::string::npos)
+            faults.add(step.where, "the page lacks a picture");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, LevelTest, testing::ValuesIn(levelNumbers()),

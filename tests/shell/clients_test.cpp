@@ -1,6 +1,4 @@
 #include "phone.h"
-#include "platform/clipboard_sheet.h"
-#include "platform/trailer.h"
 
 namespace mg::shell {
 namespace {
@@ -71,21 +69,11 @@ TEST_F(Clients, AWalkthroughOpensBesideTheModulesOnceItIsPaidFor) {
 }
 
 /// The shell with the desktop's own trailer and share sheet.
-struct DesktopClients : Phone, Clipboard {
-    std::optional<Trailer> trailer;
-    std::optional<ClipboardSheet> sheet;
-    std::string copied;
-
+struct DesktopClients : Phone {
     DesktopClients() {
-        device.emplace(modules);
-        services.advertising = &trailer.emplace(device->stage(), pack);
-        services.shareSheet = &sheet.emplace(device->stage(), pack, *this);
-        shell.emplace(*device, pack, services);
+        desktopClients = true;
+        launch();
         tap("4200 play_btnm S1 startbtn Menu_bt earn_bt");
-    }
-    bool copy(const std::string& text) override {
-        copied = text;
-        return true;
     }
 };
 

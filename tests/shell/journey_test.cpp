@@ -1,4 +1,4 @@
-// A new player's first escape, through the shell and the real level 1, as a finger would play it.
+// Escapes through the shell and the real levels, as a finger would play them.
 #include "autoplay/route.h"
 #include "phone.h"
 
@@ -44,26 +44,23 @@ TEST_F(Journey, TheFirstEscapePaysItsCoinsAndTheyOutlastARestart) {
     EXPECT_EQ(coins(), 130);
 }
 
-TEST_F(Journey, ABoughtLevelIsOpenedAndEscapedAndPaysItsCoins) {
+// Each later level, bought by a player who has just enough, found on its page of the strip and escaped.
+TEST_F(Journey, EveryLevelIsBoughtOpenedAndEscapedAndPaysItsCoins) {
     modules = programFolder() / "modules";
-    start({{"coinPoint", 260}});
-    tap("S2");
-    EXPECT_EQ(coins(), 10);
-    EXPECT_EQ(stored()["levelopen_2"], true);
-    escape(2, SECOND_ROUTE);
-    EXPECT_EQ(coins(), 30);
-    EXPECT_EQ(stored()["levelCompletedPoints_2"], true);
-}
-
-TEST_F(Journey, TheCarnivalIsBoughtFromTheStripsSecondPageAndEscaped) {
-    modules = programFolder() / "modules";
-    start({{"coinPoint", 500}});
-    tap("nextlevel 1000 S6");
-    EXPECT_EQ(coins(), 50) << "level 6 costs 450";
-    EXPECT_EQ(stored()["levelopen_6"], true);
-    escape(6, CARNIVAL_ROUTE);
-    EXPECT_EQ(coins(), 70);
-    EXPECT_EQ(stored()["levelCompletedPoints_6"], true);
+    for (const int number : {LEVEL_NUMBERS}) {
+        if (number == 1) continue;
+        SCOPED_TRACE("level " + std::to_string(number));
+        const int price = checkCoinsOpen.at(number - 1);
+        start({{"coinPoint", price + 10}});
+        const std::string button = "S" + std::to_string(number);
+        while (!device->reach(*shown(button))) tap("nextlevel 1000");
+        tap(button);
+        EXPECT_EQ(coins(), 10);
+        EXPECT_EQ(stored()["levelopen_" + std::to_string(number)], true);
+        escape(number, std::string(ROUTES) + "/level" + (number < 10 ? "0" : "") + std::to_string(number) + ".route");
+        EXPECT_EQ(coins(), 10 + completionReward);
+        EXPECT_EQ(stored()["levelCompletedPoints_" + std::to_string(number)], true);
+    }
 }
 
 }  // namespace

@@ -51,10 +51,19 @@ Phone::Phone() {
 
 void Phone::launch(const Json& store) {
     shell.reset();
+    sheet.reset();
+    trailer.reset();
     clients = {};
     if (!store.is_null()) folder.write("room1.json", store.dump());
     device.emplace(modules);
-    shell.emplace(*device, pack, services);
+    Services given = services;
+    if (desktopClients) {
+        given.advertising = &trailer.emplace(device->stage(), pack);
+        given.shareSheet = &sheet.emplace(device->stage(), pack, *this);
+        given.social = nullptr;
+        given.push = nullptr;
+    }
+    shell.emplace(*device, pack, given);
 }
 
 void Phone::start(const Json& store) {

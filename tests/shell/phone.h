@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "../scratch_folder.h"
+#include "platform/clipboard_sheet.h"
 #include "platform/headless.h"
+#include "platform/trailer.h"
 #include "shell/shell.h"
 
 namespace mg::shell {
@@ -35,7 +37,7 @@ struct FakeClients : Browser, Advertising, Push, SocialNetwork, ShareSheet {
     void share(const Message& message, std::function<void(bool)> report) override;
 };
 
-class Phone : public testing::Test {
+class Phone : public testing::Test, public Clipboard {
 public:
     /// Its level 1 is a stub with the buttons "startbtn", "puzzle" and "exit"; it has no other level.
     Phone();
@@ -57,6 +59,10 @@ public:
     /// The stored balance, having checked that every coin text in view agrees with it.
     int coins();
     int sounding(const std::string& sound) { return device->audio().sounding(pack.sound(sound)); }
+    bool copy(const std::string& text) override {
+        copied = text;
+        return true;
+    }
 
     const Pack pack = Pack::read(programFolder() / "modules/shell.pack");
     const Blob levelSound = Blob::of("surf");
@@ -66,7 +72,12 @@ public:
     double luck = 0;
     Services services{folder.path, 5,       [this] { return luck; }, &clients, &clients, &clients,
                       &clients,    &clients};
+    /// Whether the video and the share sheet are the desktop's own trailer and sheet, not fakes.
+    bool desktopClients = false;
+    std::string copied;
     std::optional<HeadlessDevice> device;
+    std::optional<Trailer> trailer;
+    std::optional<ClipboardSheet> sheet;
     std::optional<Shell> shell;
 };
 

@@ -29,12 +29,16 @@ TEST_F(Screens, TheBackKeyAsksFirstThenLeavesALevelOrQuits) {
         {"4200", false},
         {"4200 play_btnm", false},
         {"4200 play_btnm earn_bt mc1", false},
+        {"4200 play_btnm earn_bt mc1 spinbt 300", false},
+        {"4200 play_btnm earn_bt bt3 500 mc10", false},
         {"4200 play_btnm S1", true},
         {"4200 play_btnm S1 startbtn puzzle Menu_bt", true},
+        {"4200 play_btnm S1 startbtn walkthrough_bt", true},
+        {"4200 play_btnm S1 startbtn Menu_bt earn_bt mc1 spinbt 300", true},
     };
     for (const auto& [way, inLevel] : places) {
         SCOPED_TRACE(way);
-        launch();
+        launch(Json::object());
         tap(way);
         const std::string before = screen();
         device->pressBack();
@@ -210,6 +214,7 @@ TEST_F(Screens, RandomUseNeverUpsetsTheBalanceOrLocksInput) {
     std::set<std::string> seen;
     for (int run = 0; run < 40; ++run) {
         services.dayOfMonth = 1 + below(3);
+        desktopClients = run % 2 == 1;
         start(run % 4 == 0 ? Json{{"coinPoint", below(700)}} : Json{});
         for (int step = 0; step < 300; ++step) {
             luck = below(1000) / 1000.0;
@@ -221,7 +226,9 @@ TEST_F(Screens, RandomUseNeverUpsetsTheBalanceOrLocksInput) {
                 [&] { below(4) == 0 ? device->pressBack() : void(); },
                 [&] { device->setActive(below(2) == 0); },
                 [&] { device->advance(below(20) == 0 ? 41s : 1s); },
-                [&] { clients.notify(static_cast<Advertising::Notice>(below(10))); },
+                [&] {
+                    clients.notify ? clients.notify(static_cast<Advertising::Notice>(below(10))) : void();
+                },
                 [&] { clients.reportPost(static_cast<SocialNetwork::Outcome>(below(3))); },
                 [&] { clients.reportSheet(below(2) == 0); },
                 [&] { device->tap(onAControl()); }};
@@ -230,8 +237,8 @@ TEST_F(Screens, RandomUseNeverUpsetsTheBalanceOrLocksInput) {
             ASSERT_GE(coins(), 0);
             ASSERT_LE(sounding("bgSound"), screen() == "game" ? 1 : 0);
             ASSERT_FALSE(HasFailure()) << "run " << run << ", step " << step;
-            for (const char* name :
-                 {"mainpage", "startbtn", "optionPanel", "walkpanel", "prize", "giftnotget"}) {
+            for (const char* name : {"mainpage", "startbtn", "optionPanel", "walkpanel", "prize",
+                                     "giftnotget", "film", "copy_bt"}) {
                 if (shown(name)) seen.insert(name);
             }
         }
@@ -242,7 +249,7 @@ TEST_F(Screens, RandomUseNeverUpsetsTheBalanceOrLocksInput) {
         }
         tap(screen() == "game" ? "Menu_bt" : screen() == "level" ? "earn_bt" : "play_btnm");
     }
-    EXPECT_EQ(seen.size(), 6U) << "the walk is too timid: " << testing::PrintToString(seen);
+    EXPECT_EQ(seen.size(), 8U) << "the walk is too timid: " << testing::PrintToString(seen);
 }
 
 }  // namespace

@@ -1,0 +1,106 @@
+// The tile swap family on four tiles in a square, worked by touch.
+#include <gtest/gtest.h>
+
+#include "platform/headless.h"
+#include "puzzles/controls.h"
+#include "puzzles/tile_swap.h"
+
+namespace mg {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::vector<int> start{2, 1, 3, 4}, goal{1, 2, 3, 4};
+
+/// Tiles a1 a2 over a3 a4, each linked to those beside, above and below it.
+Art tiles() {
+    Art scene;
+    for (int tile = 0; tile < 4; ++tile) {
+        const Rect cell{100.0F + 100 * (tile % 2), 100.0F + 100 * (tile / 2), 80, 80};
+        scene.children.push_back({.name = numbered("a", tile + 1), .frames = 4, .area = cell});
+    }
+    return scene;
+}
+
+struct TileSwapTest : testing::Test, PuzzleSite {
+    const Art art = tiles();
+    HeadlessDevice device;
+    MechanismPtr puzzle =
+        tileSwap({.start = start, .goal = goal, .partners = gridLinks(2, 2), .successDelay = 300ms});
+    Node* node = nullptr;
+    bool clueSeen = true;
+    int solvings = 0;
+
+    Node& scene() const override { return *node; }
+    bool ready() const override { return clueSeen; }
+    bool solved() const override { return solvings > 0; }
+    void solve() override { ++solvings; }
+    void setBoardInput(bool) override {}
+
+    /// Shows the close-up afresh, as its scene would be built.
+    void show() {
+        if (node) node->remove();
+        node = &device.stage().root().add(art);
+        for (int tile = 1; tile <= 4; ++tile) (*node)[numbered("a", tile)].showFrame(start[tile - 1]);
+        puzzle->arm(*this);
+    }
+    void SetUp() override { show(); }
+
+    void touch(const std::string& tile) { device.tap(*device.reach((*node)[tile])); }
+    /// Presses the tiles, between spaces, each once the exchange before it has ended.
+    void press(const std::string& tiles) {
+        std::istringstream names(tiles);
+        for (std::string name; names >> name; device.advance(600ms)) touch(name);
+    }
+    std::vector<int> pictures() const { return Controls(*node, family("a", 4)).frames(); }
+};
+
+TEST_F(TileSwapTest, OnlyAPartnerOfTheSelectedTileExchangesWithIt) {
+    const std::vector<std::pair<const char*, std::vector<int>>> cases{
+        {"a1 a1", start},               // a tile is not its own partner
+        {"a1 a4", start},               // nor is the one across the corner
+        {"a1 a4 a2 a4", {2, 4, 3, 1}},  // and that press selects nothing
+        {"a2 a4", {2, 4, 3, 1}},
+        {"a4 a2", {2, 4, 3, 1}},
+    };
+    for (const auto& [presses, after] : cases) {
+        show();
+        press(presses);
+        EXPECT_EQ(pictures(), after) << presses;
+    }
+    EXPECT_EQ(solvings, 0);
+}
+
+TEST_F(TileSwapTest, TheGoalOpensOnlyOnceTheClueIsSeenAndAfterItsDelay) {
+    clueSeen = false;
+    press("a1 a2");
+    device.settle();
+    EXPECT_EQ(solvings, 0);
+    press("a2 a1");
+    EXPECT_EQ(pictures(), start) << "the tiles stopped at the goal";
+
+    clueSeen = true;
+    press("a1");
+    touch("a2");
+    device.advance(600ms);
+    EXPECT_EQ(solvings, 0) << "it opened before its delay";
+    press("a3 a4");
+    EXPECT_EQ(solvings, 1);
+    EXPECT_EQ(pictures(), goal) << "the tiles still moved once the goal was met";
+}
+
+TEST_F(TileSwapTest, LeavingDuringAnExchangeOrTheDelayOpensNothing) {
+    for (const auto wait : {200ms, 600ms}) {
+        show();
+        press("a1");
+        touch("a2");
+        device.advance(wait);
+        node->remove();
+        node = nullptr;
+        device.settle();
+        EXPECT_EQ(solvings, 0) << "left after " << wait.count() << " ms";
+    }
+}
+
+}  // namespace
+}  // namespace mg
