@@ -135,6 +135,32 @@ void Rules::add(const SocketTarget& target) {
     }
 }
 
+void Rules::add(const ReturningTool& tool) {
+    Condition allServed;
+    for (const ToolTarget& target : tool.targets) allServed = {allServed, target.holds};
+    const Frame running{tool.armed.number + 1};
+    for (const ToolTarget& target : tool.targets) {
+        add(DropRule{.scene = target.scene,
+                     .item = tool.tool,
+                     .target = target.name,
+                     .effects = {show(target.name, tool.armed)},
+                     .sets = target.holds});
+        // The run starts past the armed frame, so that the tap itself takes the lock: a target left before
+        // its run had begun would keep the tool for good.
+        add(Tap{.scene = target.scene,
+                .object = target.name + '.' + tool.trigger,
+                .needs = {target.holds, !target.triggered},
+                .effects = {set(target.triggered), play(target.name, running)}});
+        add(Prop{.scene = target.scene,
+                 .name = target.name,
+                 .stop = tool.stop,
+                 .rests = {tool.armed},
+                 .stages = {{target.holds, tool.armed}, {target.triggered, tool.stop}},
+                 .offers = target.offers,
+                 .cues = {{tool.returns, {when(allServed, {}, {giveBack(tool.tool)})}}}});
+    }
+}
+
 void Rules::add(const Puzzle& puzzle) {
     SceneRules& scene = scenes[puzzle.scene];
     scene.puzzles.push_back(puzzle);

@@ -172,6 +172,23 @@ struct SocketTarget {
 /// Sockets that take the items in order, with the flags from `firstFlag` on and the parts from `prefix`1 on.
 std::vector<Socket> sockets(const Items& items, Flag firstFlag, std::string_view prefix);
 
+/// One target of a returning tool: it holds the tool from the drop until its run hands the tool back.
+struct ToolTarget {
+    std::string scene, name;
+    Flag holds, triggered;
+    Items offers;  ///< at the stop frame
+};
+
+/// A tool that its targets take one at a time. A target shows `armed` when it takes the tool; a tap on its
+/// child `trigger` runs it on from there, under the input lock; at `returns` the tool is back in the bar,
+/// unless every target has had it; at `stop` the target rests and offers its items.
+struct ReturningTool {
+    Item tool;
+    std::vector<ToolTarget> targets;
+    std::string trigger;
+    Frame armed = frame(2), returns, stop;
+};
+
 // Puzzles
 
 struct Puzzle {
@@ -229,6 +246,7 @@ struct Rules {
     void add(DropRule rule);
     void add(const ItemPool& pool);
     void add(const SocketTarget& target);
+    void add(const ReturningTool& tool);
     void add(const Puzzle& puzzle);
 
     /// With every field filled in.

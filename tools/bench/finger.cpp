@@ -61,19 +61,13 @@ std::string Finger::findLevel(int number) {
     waitFor([this] { return reaches("play_btnm") || reaches("nextlevel"); });
     if (reaches("play_btnm")) tap("play_btnm");
     rest();
-    // The strip may still show the page of a later level, so start from its first page.
-    waitFor(
-        [this] {
-            if (!reaches("prevlevel")) return true;
-            tap("prevlevel");
-            rest();
-            return false;
-        },
-        50);
+    // The strip stays where the last level was left, which may lie beyond this one: at its end, turn back.
+    bool onwards = true;
     waitFor(
         [&] {
             if (reaches(button)) return true;
-            tap("nextlevel");
+            if (onwards && !reaches("nextlevel")) onwards = false;
+            tap(onwards ? "nextlevel" : "prevlevel");
             rest();
             return false;
         },

@@ -235,12 +235,12 @@ private:
         for (const std::string& item : before) {
             if (auto it = taken.find(item); it != taken.end()) taken.erase(it);
         }
-        if (!drag && !taken.empty()) {
+        if (!drag && !taken.empty() && autoplay::isWorldItem(object)) {
             pickUp(taken, mark, photo);
             return at + 1;
         }
-        if (drag && !taken.empty())
-            text += " It gives " + listed(described({taken.begin(), taken.end()})) + '.';
+        // A drop, or a control such as a returning tool's trigger, may put something in the bar.
+        if (!taken.empty()) text += " It gives " + listed(described({taken.begin(), taken.end()})) + '.';
         // The same drop again at once, as with the pieces of one pile, is said once.
         if (text == lastText_ && ways_.empty() && where() == lastWhere_) {
             guide_.steps.back().text =
