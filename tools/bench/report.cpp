@@ -6,6 +6,7 @@
 #include <iostream>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "bench/probe.h"
 #include "bench/probes.h"
@@ -200,7 +201,10 @@ void report(const Pace& pace) {
     std::vector<Row> rows;
     measureStart(pace, rows);
     double worstPeak = 0;
-    const std::vector<int> levels = levelsIn(programFolder() / "modules");
+    std::vector<int> levels = levelsIn(programFolder() / "modules");
+    if (pace.levelsMeasured > 0 && std::cmp_greater(levels.size(), pace.levelsMeasured)) {
+        levels.resize(pace.levelsMeasured);
+    }
     for (const int level : levels) measureLevel(pace, level, rows, worstPeak);
     if (levels.size() > 1) {
         rows.push_back({"peak memory, worst level", "", "≤ 120 MiB", fixed(worstPeak, 0) + " MiB", "",

@@ -9,11 +9,12 @@ struct Pace {
     int idleSeconds;   ///< of a still room, after as long again to settle
     int routeTouches;  ///< 0 for the whole route
     int growthLevels;  ///< levels opened and left
+    int levelsMeasured;  ///< the first so many levels, 0 for all
 };
 
-inline constexpr Pace fullPace{7, 3, 3, 0, 100};
-/// Enough to see that every figure can be measured, in well under a minute.
-inline constexpr Pace quickPace{2, 1, 1, 8, 5};
+inline constexpr Pace fullPace{7, 3, 3, 0, 100, 0};
+/// Enough to see that every figure can be measured, in well under a minute however many levels there are.
+inline constexpr Pace quickPace{2, 1, 1, 8, 5, 1};
 
 void report(const Pace& pace);
 
