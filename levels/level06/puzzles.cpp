@@ -4,7 +4,7 @@
 namespace mg {
 
 void addPuzzles(Rules& level) {
-    // The fireworks poster promises so many rockets, stars, moons and suns.
+    // The fireworks poster promises so many stars, moons, suns and flowers.
     level.add(Puzzle{.scene = "img8",
                      .prop = "door1",
                      .mechanism = dials("aol", {2, 3, 4, 5}),
