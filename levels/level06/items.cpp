@@ -15,7 +15,8 @@ void addItems(Rules& level) {
     };
     opens(starKey, "img1", "gate1", tentUnlocked, "gate1");
     opens(matches, "img20", "tree", wheelsLit, "tree");
-    // Each charm sinks into the ball by its own animation; the last of them to end wakes the ball.
+    // Each charm settles in its slot and sends its light into the ball by its own animation; the last of them
+    // to end wakes the ball.
     for (int charm = 1; const Item item : {moonCharm, sunCharm, starCharm}) {
         opens(item, "img5", "ball", charmGone(charm), numbered("anim", charm).c_str());
         ++charm;

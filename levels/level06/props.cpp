@@ -17,7 +17,8 @@ void addStriker(Rules& level) {
     }
 }
 
-/// Three charms sink into the crystal ball. The ball wakes when the last has gone, and shows the way out.
+/// Three charms light the crystal ball from their slots. The ball wakes when the last light has gone in, and
+/// shows the way out.
 /// Nothing here is restored, so each hand-over takes the lock again in the tick that it gives it back.
 void addExit(Rules& level) {
     for (int charm = 1; charm <= 3; ++charm) {

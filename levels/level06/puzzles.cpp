@@ -4,7 +4,7 @@
 namespace mg {
 
 void addPuzzles(Rules& level) {
-    // The fireworks poster promises so many rockets, stars, moons and suns.
+    // The fireworks poster promises so many stars, moons, suns and flowers.
     level.add(Puzzle{.scene = "img8",
                      .prop = "door1",
                      .mechanism = dials("aol", {2, 3, 4, 5}),
@@ -46,7 +46,7 @@ void addPuzzles(Rules& level) {
                      .sets = wheelBoxOpen,
                      .offers = knobs[3],
                      .clues = {"img20"}});
-    // The magic lantern throws birds, stars and moons on the sheet.
+    // The magic lantern throws bats, stars and moons on the sheet.
     level.add(Puzzle{.scene = "img24",
                      .prop = "door6",
                      .mechanism = dials("kol", {5, 6, 3}),
