@@ -72,6 +72,11 @@ std::optional<std::string> Board::lastRoom() const {
     return std::nullopt;
 }
 
+void Board::hideButtons() {
+    for (const char* button : arrowButtons) controls_[button].setVisible(false);
+    controls_["closebtn"].setVisible(false);
+}
+
 void Board::arrowFun(const std::string& button) {
     if (rules_.arrowsClick) sounds_.click();
     showScene(rules_.scenes.at(sceneName()).arrows.at(button));

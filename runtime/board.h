@@ -33,6 +33,8 @@ public:
 
     /// The input lock: one switch for the whole board, not a count.
     void setInput(bool on) { node_.setInput(on); }
+    /// Until the next scene is shown.
+    void hideButtons();
 
 private:
     void arrowFun(const std::string& button);

@@ -77,7 +77,11 @@ void Rules::add(Prop prop) {
 }
 
 void Rules::add(const ExitAnimation& exit) {
-    add(Prop{.scene = exit.scene, .name = exit.name, .stop = exit.stop, .cues = {{exit.stop, exit.ending}}});
+    add(Prop{.scene = exit.scene,
+             .name = exit.name,
+             .stop = exit.stop,
+             .cues = {{exit.stop, exit.ending}},
+             .film = true});
 }
 
 void Rules::add(const Tap& tap) {

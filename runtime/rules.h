@@ -87,6 +87,7 @@ struct Prop {
     Items offers;                 ///< at its stop frame
     std::optional<Hotspot> inner;  ///< a gate's own hotspot, armed at its stop frame
     std::vector<Cue> cues;
+    bool film = false;  ///< a small scene of its own: the arrows and the close button go while it plays
 };
 
 /// The prop whose last frame ends the level.

@@ -115,7 +115,9 @@ void Scene::run(const Effects& effects) {
 void Scene::apply(const effect::Play& play) {
     Node& node = node_[play.object];
     for (const Prop& prop : rules_.props) {
-        if (&node_[prop.name] != &node || prop.locking == Locking::none || restsAt(prop, play.from)) continue;
+        if (&node_[prop.name] != &node || restsAt(prop, play.from)) continue;
+        if (prop.film) board_.hideButtons();
+        if (prop.locking == Locking::none) continue;
         locking_.insert(&prop);
         board_.setInput(false);
     }
