@@ -12,8 +12,7 @@ void addScenes(Rules& level) {
                    .left = "img2",
                    .right = "img3",
                    .hotspots = clicks({11, 12, 16, 21, 30},
-                                      {{.name = "click29", .to = "img29", .openWhen = gateOpen, .beyond = "img5"}}),
-                   .restores = {when(gateOpen, {show("img29.gate1", frame(20))})}});
+                                      {{.name = "click29", .to = "img29", .openWhen = gateOpen, .beyond = "img5"}})});
     // The mews, cut into the cliff.
     level.add(Room{
         .scene = "img2", .flag = hit(2), .right = "img1", .hotspots = clicks({14, 15, 17, 22, 39})});
@@ -41,6 +40,8 @@ void addScenes(Rules& level) {
     }
 
     level.add(CloseUp{.scene = "img12", .visit = perchesSeen});
+    // The opened gate stands open, in the room and in its own close-up.
+    level.add(CloseUp{.scene = "img29", .restores = {when(gateOpen, {show("gate1", frame(20))})}});
     // Only the scarabs that have been found lie in the hand.
     for (int scarab = 1; scarab <= 4; ++scarab) {
         level.add(CloseUp{.scene = "img10",
