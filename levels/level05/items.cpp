@@ -41,7 +41,7 @@ void addItems(Rules& level) {
     level.add(DropRule{.scene = "img49",
                        .item = valveWheel,
                        .target = "door13",
-                       .effects = {play("k1")},
+                       .effects = {play("k1"), show("door13.wheel")},
                        .sets = sluicesTurned});
 
     // The ghoul wants both its eyes back before it opens its mouth.

@@ -99,10 +99,11 @@ void addProps(Rules& level) {
                    .openWhen = {firstEyeIn, secondEyeIn},
                    .offers = doorRing});
 
-    // Shown only in the visit in which it opens: afterwards click35 leads past it.
+    // It rests open, though after the visit in which it opens click35 leads past it.
     level.add(Prop{.scene = "img35",
                    .name = "gate1",
                    .stop = frame(20),
+                   .openWhen = gateOpen,
                    .inner = Hotspot{.name = "click5", .to = "img5"}});
 
     // The tomb door hands over to the way out in the tick in which it rests, so input stays locked.
