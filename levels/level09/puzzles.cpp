@@ -1,0 +1,56 @@
+#include "names.h"
+#include "puzzles/dial_lock.h"
+#include "puzzles/memory_pairs.h"
+
+namespace mg {
+
+void addPuzzles(Rules& level) {
+    struct Lock {
+        const char* scene;
+        const char* prop;
+        const char* dials;
+        std::vector<int> targets;
+        Condition needs;
+        Flag sets;
+        Item offers;
+        Items consumes;
+        std::vector<std::string> clues;
+    };
+    const std::vector<Lock> locks{
+        // Four runes carved about the hall, each beside the number of its dial.
+        {"img10", "door1", "aol", {2, 3, 4, 5}, allRunesSeen, seaChestOpen, hornOfMead, {}, {"img6", "img7", "img8", "img9"}},
+        // The mead poured out leaves marks in the cups.
+        {"img12", "door2", "bol", {5, 4}, cupsPoured, hornChestOpen, emberPot, {}, {"img11"}},
+        // Each candle of the tally burns beside its count.
+        {"img19", "door4", "col", {9, 7, 6, 4}, candlesLit, candleChestOpen, oilFlask, tablets, {"img18"}},
+        // The loom's three bands of weave.
+        {"img21", "door5", "dol", {5, 6, 2}, loomSeen, loomChestOpen, hammer, {}, {"img20"}},
+        // The struck axes swing to show the notches on their hafts.
+        {"img23", "door6", "gol", {8, 6, 4, 9}, axesStruck, axeChestOpen, swordBlade, {}, {"img22"}},
+        // The pot's seal cracks and the steam shows four counts.
+        {"img25", "door7", "hol", {3, 6, 4, 2}, potBoiled, potChestOpen, swordHilt, {}, {"img24"}},
+        // The finished glass shows three rings of foam.
+        {"img33", "door9", "jol", {4, 5, 3}, glassDone, glassChestOpen, gateKey, {}, {"img32"}},
+        // The raven's wings, spread, show three counts of feathers.
+        {"img36", "door10", "kol", {3, 2, 5}, birdWoken, birdChestOpen, pineTorch, featherNote, {"img35"}},
+        // Each lit brazier shows its own count of flames.
+        {"img38", "door11", "pol", {5, 3, 4, 2}, allFiresLit, fireChestOpen, ironKey, {}, {"img37"}}};
+    for (const Lock& lock : locks) {
+        level.add(Puzzle{.scene = lock.scene,
+                         .prop = lock.prop,
+                         .mechanism = dials(lock.dials, lock.targets),
+                         .needs = lock.needs,
+                         .sets = lock.sets,
+                         .offers = lock.offers,
+                         .consumes = lock.consumes,
+                         .clues = lock.clues});
+    }
+
+    level.add(Puzzle{.scene = "img17",
+                     .prop = "door3",
+                     .mechanism = memoryPairs(8),
+                     .sets = pairsMatched,
+                     .offers = taper});
+}
+
+}  // namespace mg
