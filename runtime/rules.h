@@ -97,6 +97,14 @@ struct ExitAnimation {
     Effects ending = {escape(), stopSounds()};
 };
 
+/// A level that opens on a film: it plays under the input lock as soon as its scene is shown, and its last
+/// frame shows the first room. Nothing leads back to it, so it plays once a start.
+struct Intro {
+    std::string scene = "img1", name = "intro";
+    Frame stop;
+    std::string then;
+};
+
 /// Any other control. It takes taps while `needs` holds.
 struct Tap {
     std::string scene, object;
@@ -240,6 +248,7 @@ struct Rules {
     void add(const LooseItem& loose);
     void add(Prop prop);
     void add(const ExitAnimation& exit);
+    void add(const Intro& intro);
     void add(const Tap& tap);
     void add(const WorldItem& item);
     void add(const Readable& readable);
