@@ -61,6 +61,7 @@ enum class Locking {
     standard,  ///< the board takes no touches from the first frame played until the prop rests
     early,     ///< as standard, but input returns one frame before the stop frame
     held,      ///< takes the lock and leaves it to the next prop, or the next scene, to end it
+    holder,    ///< locks only the object that holds it, until it rests; the board keeps taking touches
     none,
 };
 
