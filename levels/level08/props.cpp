@@ -99,11 +99,12 @@ void addStarPanel(Rules& level) {
                       .effects = {play(name), set(starTapped(star)),
                                   when(allStarsTapped, {show("panel")})}});
     }
+    // The three slow stars hold the panel still while they turn; the board stays free.
     for (int star = 1; star <= 3; ++star) {
         level.add(Prop{.scene = "img12",
                        .name = "panel." + numbered("st", star),
                        .stop = frame(15 + star),
-                       .locking = Locking::none});
+                       .locking = Locking::holder});
     }
 }
 
