@@ -84,6 +84,16 @@ void Rules::add(const ExitAnimation& exit) {
              .film = true});
 }
 
+void Rules::add(const Intro& intro) {
+    startView = intro.scene;
+    add(CloseUp{.scene = intro.scene, .begins = {play(intro.name)}, .film = true});
+    add(Prop{.scene = intro.scene,
+             .name = intro.name,
+             .stop = intro.stop,
+             .cues = {{intro.stop, {goTo(intro.then)}}},
+             .film = true});
+}
+
 void Rules::add(const Tap& tap) {
     scenes[tap.scene].taps.push_back(tap);
 }

@@ -61,6 +61,7 @@ enum class Locking {
     standard,  ///< the board takes no touches from the first frame played until the prop rests
     early,     ///< as standard, but input returns one frame before the stop frame
     held,      ///< takes the lock and leaves it to the next prop, or the next scene, to end it
+    holder,    ///< locks only the object that holds it, until it rests; the board keeps taking touches
     none,
 };
 
@@ -95,6 +96,14 @@ struct ExitAnimation {
     std::string scene, name = "eanim";
     Frame stop;
     Effects ending = {escape(), stopSounds()};
+};
+
+/// A level that opens on a film: it plays under the input lock as soon as its scene is shown, and its last
+/// frame shows the first room. Nothing leads back to it, so it plays once a start.
+struct Intro {
+    std::string scene = "img1", name = "intro";
+    Frame stop;
+    std::string then;
 };
 
 /// Any other control. It takes taps while `needs` holds.
@@ -240,6 +249,7 @@ struct Rules {
     void add(const LooseItem& loose);
     void add(Prop prop);
     void add(const ExitAnimation& exit);
+    void add(const Intro& intro);
     void add(const Tap& tap);
     void add(const WorldItem& item);
     void add(const Readable& readable);

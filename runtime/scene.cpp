@@ -84,6 +84,7 @@ void Scene::enterFrame(const Prop& prop, Node& node, Frame frame) {
                              : prop.locking == Locking::standard && restsAt(prop, frame);
     // Only the prop that took the lock ends it: a holder shown at its open frame leaves a chain's lock alone.
     if (unlocks && locking_.erase(&prop) > 0) board_.setInput(true);
+    if (prop.locking == Locking::holder && restsAt(prop, frame) && node.parent()) node.parent()->setInput(true);
     if (frame == prop.stop) {
         apply(effect::Offer{prop.offers});
         if (prop.inner) armHotspot(*prop.inner, node[prop.inner->name]);
@@ -118,6 +119,10 @@ void Scene::apply(const effect::Play& play) {
         if (&node_[prop.name] != &node || restsAt(prop, play.from)) continue;
         if (prop.film) board_.hideButtons();
         if (prop.locking == Locking::none) continue;
+        if (prop.locking == Locking::holder) {
+            if (Node* holder = node.parent()) holder->setInput(false);
+            continue;
+        }
         locking_.insert(&prop);
         board_.setInput(false);
     }

@@ -1,0 +1,83 @@
+#include "names.h"
+
+namespace mg {
+
+void addItems(Rules& level) {
+    level.add(Readable{sunNote, "img10"});
+    level.add(Readable{keyCard, "img24"});
+    level.add(Readable{windChart, "img32"});
+    // The whole key takes the place of the card that showed how it goes together.
+    level.add(WorldItem{.item = cloudKey, .onTaken = {spend(keyCard)}});
+
+    // Each drop plays the thing that it opens.
+    struct Opening {
+        std::string scene;
+        Item item;
+        std::string target;
+        Flag flag;
+    };
+    for (const Opening& opening : std::vector<Opening>{{"img14", mossHeart, "staute", giantWoken},
+                                                       {"img31", stoneMask, "mask1", maskFitted},
+                                                       {"img25", cloudKey, "door6", vaultOpen},
+                                                       {"img16", fountainKey, "door5", cisternOpen},
+                                                       {"img3", terraceKey, "gate2", terraceGateOpen},
+                                                       {"img18", chisel, "wood", crateSplit}}) {
+        level.add(DropRule{.scene = opening.scene,
+                           .item = opening.item,
+                           .target = opening.target,
+                           .effects = {play(opening.target)},
+                           .sets = opening.flag});
+    }
+    level.add(DropRule{.scene = "img2",
+                       .item = gateHandle,
+                       .target = "gate1",
+                       .effects = {play("gate1"), show("gate1.jain1")},
+                       .sets = balloonGateOpen});
+    level.add(DropRule{.scene = "img6", .item = giantSeed, .target = "thonas", .effects = {play("thonas")}});
+
+    // The giant takes the five offerings one at a time, in any order.
+    for (int offering = 0; offering < 5; ++offering) {
+        level.add(DropRule{.scene = "img40",
+                           .item = offerings[offering],
+                           .target = "ung",
+                           .effects = {play("ung")},
+                           .sets = hit(firstOffering.number + offering)});
+    }
+
+    // One watering can for the three planters.
+    for (int bed = 1; bed <= 3; ++bed) {
+        const std::string plant = numbered("plant", bed);
+        level.add(DropRule{.scene = numbered("img", 25 + bed),
+                           .item = wateringCan,
+                           .target = plant,
+                           .needs = !planted(bed),
+                           .effects = {play(plant)},
+                           .sets = planted(bed),
+                           .spentWhen = allPlanted});
+    }
+
+    // Any shard mends any of the three cracked urns.
+    ItemPool urns{.items = shards};
+    for (const auto& [urn, scene] : std::vector<std::pair<int, const char*>>{{1, "img21"}, {2, "img22"}, {3, "img23"}}) {
+        urns.targets.push_back({.scene = scene, .target = numbered("frag", urn), .flag = urnMended(urn)});
+    }
+    level.add(urns);
+
+    level.add(SocketTarget{.scene = "img15",
+                           .target = "door4",
+                           .sockets = sockets(seedStones, firstSeedStone, "dia"),
+                           .fill = SocketTarget::Fill::secondFrame,
+                           .completed = {play("door4")}});
+    level.add(SocketTarget{.scene = "img29",
+                           .target = "door7",
+                           .sockets = sockets(flowers, firstFlower, "flow"),
+                           .fill = SocketTarget::Fill::secondFrame,
+                           .completed = {play("door7")}});
+    // The key's bow, `key1`, is printed on the card; the bit and the ward go on beside it.
+    level.add(SocketTarget{.scene = "img24",
+                           .target = "key",
+                           .sockets = {{keyParts[0], firstKeyPart, "key2"}, {keyParts[1], hit(25), "key3"}},
+                           .completed = {show("key")}});
+}
+
+}  // namespace mg

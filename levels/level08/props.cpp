@@ -1,0 +1,122 @@
+#include "names.h"
+
+namespace mg {
+namespace {
+
+/// What opens on a tap: the two stone frogs, the shutter, the flower pot and the shrine.
+void addTapOpeners(Rules& level) {
+    struct Opener {
+        std::string scene, name;
+        Flag flag;
+        Items offers;
+    };
+    for (const Opener& opener : std::vector<Opener>{{"img7", "stone1", frogOpen(1), frogGem(1)},
+                                                   {"img8", "stone2", frogOpen(2), frogGem(2)},
+                                                   {"img12", "door2", shutterOpen, {}},
+                                                   {"img34", "pot2", potOpen, offerings[0]},
+                                                   {"img37", "door10", shrineOpen, offerings[3]}}) {
+        level.add(Prop{.scene = opener.scene,
+                       .name = opener.name,
+                       .stop = frame(15),
+                       .tapSets = opener.flag,
+                       .offers = opener.offers});
+    }
+    // The weather chart unfolds at once.
+    level.add(Prop{.scene = "img32",
+                   .name = "paper",
+                   .stop = frame(2),
+                   .locking = Locking::none,
+                   .tapSets = chartUnfolded});
+}
+
+/// What opens on a drop, and rests open with what it held.
+void addDropOpeners(Rules& level) {
+    struct Opener {
+        std::string scene, name;
+        int stop;
+        Condition open;
+        Items offers;
+    };
+    std::vector<Opener> openers{{"img16", "door5", 15, cisternOpen, gateHandle},
+                                {"img14", "staute", 20, giantWoken, statueGem},
+                                {"img18", "wood", 20, crateSplit, shards[0]},
+                                {"img25", "door6", 20, vaultOpen, wateringCan},
+                                {"img31", "mask1", 35, maskFitted, windChart},
+                                {"img15", "door4", 15, fountainFull, fountainKey},
+                                {"img24", "key", 2, keyWhole, cloudKey}};
+    const Items inUrns{keyCard, keyParts[0], keyParts[1]};
+    for (int urn = 1; urn <= 3; ++urn) {
+        openers.push_back({numbered("img", 20 + urn), numbered("frag", urn), 35, urnMended(urn), inUrns[urn - 1]});
+    }
+    for (int bed = 1; bed <= 3; ++bed) {
+        openers.push_back({numbered("img", 25 + bed), numbered("plant", bed), 25, planted(bed), flowers[bed - 1]});
+    }
+    for (const Opener& opener : openers) {
+        level.add(Prop{.scene = opener.scene,
+                       .name = opener.name,
+                       .stop = frame(opener.stop),
+                       // The key is only laid together: nothing moves.
+                       .locking = opener.name == "key" ? Locking::none : Locking::standard,
+                       .openWhen = opener.open,
+                       .offers = opener.offers});
+    }
+    // The wreath door, once open, lets the mosaic's last stone be set.
+    level.add(Prop{.scene = "img29",
+                   .name = "door7",
+                   .stop = frame(15),
+                   .openWhen = wreathWhole,
+                   .cues = {{frame(15), {set(wreathDoorOpen)}, true}}});
+    // The giant stirs a little at each offering, and opens his hand at the fifth.
+    level.add(Prop{.scene = "img40",
+                   .name = "ung",
+                   .stop = frame(20),
+                   .rests = {frame(10)},
+                   .openWhen = offeringsAll,
+                   .offers = giantSeed,
+                   .cues = {{frame(10), {when(offeringsAll, {play("ung", frame(11))})}}}});
+}
+
+void addGates(Rules& level) {
+    level.add(Prop{.scene = "img2",
+                   .name = "gate1",
+                   .stop = frame(20),
+                   .openWhen = balloonGateOpen,
+                   .inner = Hotspot{.name = "click5", .to = "img5"}});
+    level.add(Prop{.scene = "img3",
+                   .name = "gate2",
+                   .stop = frame(40),
+                   .openWhen = terraceGateOpen,
+                   .inner = Hotspot{.name = "click6", .to = "img6"}});
+}
+
+/// Six stars on a panel beside the shutter. Each twinkles when tapped; once all have been, the panel shows
+/// the whole constellation. It guards nothing.
+void addStarPanel(Rules& level) {
+    for (int star = 1; star <= 6; ++star) {
+        const std::string name = "panel." + numbered("st", star);
+        level.add(Tap{.scene = "img12",
+                      .object = name,
+                      .effects = {play(name), set(starTapped(star)),
+                                  when(allStarsTapped, {show("panel")})}});
+    }
+    // The three slow stars hold the panel still while they turn; the board stays free.
+    for (int star = 1; star <= 3; ++star) {
+        level.add(Prop{.scene = "img12",
+                       .name = "panel." + numbered("st", star),
+                       .stop = frame(15 + star),
+                       .locking = Locking::holder});
+    }
+}
+
+}  // namespace
+
+void addProps(Rules& level) {
+    addTapOpeners(level);
+    addDropOpeners(level);
+    addGates(level);
+    addStarPanel(level);
+
+    level.add(ExitAnimation{.scene = "img6", .name = "thonas", .stop = frame(96)});
+}
+
+}  // namespace mg
