@@ -40,7 +40,7 @@ void addItems(Rules& level) {
         level.add(DropRule{.scene = "img40",
                            .item = offerings[offering],
                            .target = "ung",
-                           .effects = {play("ung")},
+                           .effects = {play("ung"), show(numbered("ung.gift", offering + 1))},
                            .sets = hit(firstOffering.number + offering)});
     }
 
