@@ -127,6 +127,16 @@ void Rules::add(const ItemPool& pool) {
     }
 }
 
+void Rules::add(const Opening& opening) {
+    const std::string& prop = opening.prop.empty() ? opening.target : opening.prop;
+    add(DropRule{.scene = opening.scene,
+                 .item = opening.item,
+                 .target = opening.target,
+                 .effects = {opening.shows ? show(prop) : play(prop)},
+                 .sets = opening.sets,
+                 .spentWhen = opening.spentWhen});
+}
+
 void Rules::add(const SocketTarget& target) {
     Condition full;
     for (const Socket& socket : target.sockets) full = {full, socket.flag};

@@ -162,6 +162,17 @@ struct ItemPool {
     std::vector<Target> targets;
 };
 
+/// The commonest drop: the item opens its target, which plays (or `prop` does, if another part moves), and
+/// the flag is set.
+struct Opening {
+    Items item;
+    std::string scene, target;
+    Flag sets;
+    Condition spentWhen;  ///< a multi-use item stays until this holds
+    std::string prop;
+    bool shows = false;  ///< shows the prop at its second frame instead of playing it
+};
+
 struct Socket {
     Items item;
     Flag flag;
@@ -255,6 +266,7 @@ struct Rules {
     void add(const Readable& readable);
     void add(const Counter& counter);
     void add(DropRule rule);
+    void add(const Opening& opening);
     void add(const ItemPool& pool);
     void add(const SocketTarget& target);
     void add(const ReturningTool& tool);

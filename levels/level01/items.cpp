@@ -10,24 +10,17 @@ void addItems(Rules& level) {
     level.add(Counter{"countNum1", "txt1", pearls});
     level.add(Counter{"countNum2", "txt2", tiles});
 
-    const auto opens = [&](Item item, const char* scene, const char* prop, Flag flag,
-                           Condition spentWhen = {}) {
-        level.add(DropRule{.scene = scene,
-                           .item = item,
-                           .target = prop,
-                           .effects = {play(prop)},
-                           .sets = flag,
-                           .spentWhen = std::move(spentWhen)});
-    };
     const Condition crankDone{hatchOpen, ironsTurned};
-    opens(axe, "img7", "wood", planksSplit);
-    opens(crank, "img9", "door2", hatchOpen, crankDone);
-    opens(cog, "img16", "anim1", netsHauled);
-    opens(ruby, "img20", "skull", skullOpen);
-    opens(boneKey, "img21", "door7", lockerOpen);
-    opens(knife, "img28", "sem1", clamOpen(1), bothClamsOpen);
-    opens(knife, "img29", "sem2", clamOpen(2), bothClamsOpen);
-    opens(tideWheel, "img48", "edoor", gateOpen);
+    for (const Opening& opening : std::vector<Opening>{{axe, "img7", "wood", planksSplit},
+                                                       {crank, "img9", "door2", hatchOpen, crankDone},
+                                                       {cog, "img16", "anim1", netsHauled},
+                                                       {ruby, "img20", "skull", skullOpen},
+                                                       {boneKey, "img21", "door7", lockerOpen},
+                                                       {knife, "img28", "sem1", clamOpen(1), bothClamsOpen},
+                                                       {knife, "img29", "sem2", clamOpen(2), bothClamsOpen},
+                                                       {tideWheel, "img48", "edoor", gateOpen}}) {
+        level.add(opening);
+    }
 
     // The vanes turn only when all four irons are in.
     level.add(

@@ -6,18 +6,14 @@ void addItems(Rules& level) {
     level.add(Readable{letter, "img21"});
     level.add(Readable{scroll, "img24"});
 
-    const auto opens = [&](Item item, const char* scene, const char* prop, Flag flag) {
-        level.add(
-            DropRule{.scene = scene, .item = item, .target = prop, .effects = {play(prop)}, .sets = flag});
-    };
-    opens(waterFlask, "img7", "anim1", fernWatered);
-    opens(figs, "img12", "bird", hoopoeFed);
-    opens(nicheKey, "img15", "door3", nicheOpen);
-    opens(boneScoop, "img17", "sand", ashDug);
-    opens(goldenFeather, "img19", "gate1", phoenixGateOpen);
-    opens(stoneHammer, "img23", "drum1", urnCracked);
-    opens(talon, "img31", "gate2", owlGateOpen);
-    opens(emberPot, "img26", "firestick", torchLit);
+    level.add(Opening{waterFlask, "img7", "anim1", fernWatered});
+    level.add(Opening{figs, "img12", "bird", hoopoeFed});
+    level.add(Opening{nicheKey, "img15", "door3", nicheOpen});
+    level.add(Opening{boneScoop, "img17", "sand", ashDug});
+    level.add(Opening{goldenFeather, "img19", "gate1", phoenixGateOpen});
+    level.add(Opening{stoneHammer, "img23", "drum1", urnCracked});
+    level.add(Opening{talon, "img31", "gate2", owlGateOpen});
+    level.add(Opening{emberPot, "img26", "firestick", torchLit});
 
     // The torch lights the three cages and stays; the altar's fire takes it.
     for (int cage = 1; cage <= 3; ++cage) {
@@ -30,7 +26,7 @@ void addItems(Rules& level) {
                            .sets = cageOpen(cage),
                            .kept = true});
     }
-    opens(torch, "img36", "fire2", altarLit);
+    level.add(Opening{torch, "img36", "fire2", altarLit});
 
     for (int face = 1; face <= 2; ++face) {
         const std::string name = numbered("face", face);

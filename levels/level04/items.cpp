@@ -14,19 +14,12 @@ void addItems(Rules& level) {
     // The bronze key comes out of the reed case, which is left behind.
     level.add(WorldItem{.item = bronzeKey, .onTaken = {spend(reedCase)}});
 
-    const auto opens = [&](Item item, const char* scene, const char* prop, Flag flag, bool played = true) {
-        level.add(DropRule{.scene = scene,
-                           .item = item,
-                           .target = prop,
-                           .effects = {played ? play(prop) : show(prop)},
-                           .sets = flag});
-    };
-    opens(hookKnife, "img23", "axe", caseCut, false);
-    opens(meat, "img41", "bird", falconFed, false);
-    opens(hutchKey, "img42", "box3", hutchOpen);
-    opens(gateKey, "img29", "gate1", gateOpen);
-    opens(bronzeKey, "img37", "box2", coffer2Open);
-    opens(hatchet, "img26", "wood", planksSplit);
+    level.add(Opening{.item = hookKnife, .scene = "img23", .target = "axe", .sets = caseCut, .shows = true});
+    level.add(Opening{.item = meat, .scene = "img41", .target = "bird", .sets = falconFed, .shows = true});
+    level.add(Opening{hutchKey, "img42", "box3", hutchOpen});
+    level.add(Opening{gateKey, "img29", "gate1", gateOpen});
+    level.add(Opening{bronzeKey, "img37", "box2", coffer2Open});
+    level.add(Opening{hatchet, "img26", "wood", planksSplit});
     // The same key opens the chest first and stays in it.
     level.add(DropRule{.scene = "img24",
                        .item = bronzeKey,
@@ -38,12 +31,12 @@ void addItems(Rules& level) {
     // The disc turns in the door of feathers: the way out. It sets nothing.
     level.add(DropRule{.scene = "img5", .item = sunDisc, .target = "edoor", .effects = {play("edoor")}});
 
-    level.add(SocketTarget{.scene = "img46",
-                           .target = "door16",
-                           .sockets = sockets({tailFeather, breastFeather, wingFeather, crestFeather},
-                                              firstFeatherIn, "fet"),
-                           .fill = SocketTarget::Fill::secondFrame,
-                           .completed = {play("door16")}});
+    level.add(SocketTarget{
+        .scene = "img46",
+        .target = "door16",
+        .sockets = sockets({tailFeather, breastFeather, wingFeather, crestFeather}, firstFeatherIn, "fet"),
+        .fill = SocketTarget::Fill::secondFrame,
+        .completed = {play("door16")}});
     level.add(SocketTarget{.scene = "img36",
                            .target = "door12",
                            .sockets = sockets({leftWing, rightWing}, firstWingIn, "mag"),
@@ -65,7 +58,8 @@ void addItems(Rules& level) {
                            .target = "facehit",
                            .sockets = sockets({firstEye, secondEye}, firstEyeSet, "eye"),
                            .completed = {show("lock1")}});
-    level.add(SocketTarget{.scene = "img21", .target = "ballhit", .sockets = sockets(balls, ballSet(1), "ball")});
+    level.add(
+        SocketTarget{.scene = "img21", .target = "ballhit", .sockets = sockets(balls, ballSet(1), "ball")});
 }
 
 }  // namespace mg

@@ -7,12 +7,6 @@ void addItems(Rules& level) {
     // The matches come out of the reliquary, which is left behind.
     level.add(WorldItem{.item = matches, .onTaken = {spend(reliquary)}});
 
-    struct Opening {
-        Item item;
-        const char* scene;
-        const char* prop;
-        Flag flag;
-    };
     // Each of these is used once, and plays what it opens.
     for (const Opening& opening : std::vector<Opening>{{crowbar, "img7", "stone", slabPried},
                                                        {trowel, "img10", "sand", moundDug},
@@ -25,11 +19,7 @@ void addItems(Rules& level) {
                                                        {gateKey, "img35", "gate1", gateOpen},
                                                        {fang, "img48", "eface", maskOpen},
                                                        {waterJug, "img30", "pot", potFilled}}) {
-        level.add(DropRule{.scene = opening.scene,
-                           .item = opening.item,
-                           .target = opening.prop,
-                           .effects = {play(opening.prop)},
-                           .sets = opening.flag});
+        level.add(opening);
     }
 
     // The ring goes into the tomb's door, which opens on the way out. Nothing records it.

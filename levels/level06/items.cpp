@@ -9,19 +9,15 @@ void addItems(Rules& level) {
     level.add(Counter{"countNum1", "txt1", bulbs});
     level.add(Counter{"countNum2", "txt2", {}});
 
-    const auto opens = [&](Item item, const char* scene, const char* target, Flag flag, const char* prop) {
-        level.add(
-            DropRule{.scene = scene, .item = item, .target = target, .effects = {play(prop)}, .sets = flag});
-    };
-    opens(starKey, "img1", "gate1", tentUnlocked, "gate1");
-    opens(matches, "img20", "tree", wheelsLit, "tree");
+    level.add(Opening{starKey, "img1", "gate1", tentUnlocked});
+    level.add(Opening{matches, "img20", "tree", wheelsLit});
     // Each charm settles in its slot and sends its light into the ball by its own animation; the last of them
     // to end wakes the ball.
     for (int charm = 1; const Item item : {moonCharm, sunCharm, starCharm}) {
-        opens(item, "img5", "ball", charmGone(charm), numbered("anim", charm).c_str());
+        level.add(Opening{item, "img5", "ball", charmGone(charm), {}, numbered("anim", charm)});
         ++charm;
     }
-    opens(oilLamp, "img23", "lq1", lanternLit, "lq1");
+    level.add(Opening{oilLamp, "img23", "lq1", lanternLit});
 
     // The wedge is set in the lid of the crate, and the mallet drives it home. The mallet is kept for the
     // striker.

@@ -13,29 +13,16 @@ void addItems(Rules& level) {
     level.add(Counter{"countNum1", "txt1", partsThenAmber});
 
     // Each drop plays what it opens, which is the target itself but for the idol, whose eye lights.
-    struct Opening {
-        Item item;
-        std::string scene, target, prop;
-        Flag flag;
-        Condition spentWhen;
-    };
-    std::vector<Opening> openings{{iceKnife, "img9", "cloth", "cloth", tarpCut},
-                                  {hatchKey, "img44", "door8", "door8", hatchOpen},
-                                  {glassEye, "img12", "maskk", "eye", idolSees},
-                                  {blowlamp, "img16", "ice1", "ice1", iceMelted(1), bothIceMelted},
-                                  {blowlamp, "img17", "ice2", "ice2", iceMelted(2), bothIceMelted}};
+    std::vector<Opening> openings{{iceKnife, "img9", "cloth", tarpCut},
+                                  {hatchKey, "img44", "door8", hatchOpen},
+                                  {glassEye, "img12", "maskk", idolSees, {}, "eye"},
+                                  {blowlamp, "img16", "ice1", iceMelted(1), bothIceMelted},
+                                  {blowlamp, "img17", "ice2", iceMelted(2), bothIceMelted}};
     for (int crate = 1; crate <= 3; ++crate) {
         const std::string lid = numbered("wood", crate);
-        openings.push_back({crowbar, "img33", lid, lid, crateOpen(crate), allCratesOpen});
+        openings.push_back({crowbar, "img33", lid, crateOpen(crate), allCratesOpen});
     }
-    for (const Opening& opening : openings) {
-        level.add(DropRule{.scene = opening.scene,
-                           .item = opening.item,
-                           .target = opening.target,
-                           .effects = {play(opening.prop)},
-                           .sets = opening.flag,
-                           .spentWhen = opening.spentWhen});
-    }
+    for (const Opening& opening : openings) level.add(opening);
     level.add(DropRule{.scene = "img2",
                        .item = gateKey,
                        .target = "edoor",

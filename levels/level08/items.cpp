@@ -10,23 +10,13 @@ void addItems(Rules& level) {
     level.add(WorldItem{.item = cloudKey, .onTaken = {spend(keyCard)}});
 
     // Each drop plays the thing that it opens.
-    struct Opening {
-        std::string scene;
-        Item item;
-        std::string target;
-        Flag flag;
-    };
-    for (const Opening& opening : std::vector<Opening>{{"img14", mossHeart, "staute", giantWoken},
-                                                       {"img31", stoneMask, "mask1", maskFitted},
-                                                       {"img25", cloudKey, "door6", vaultOpen},
-                                                       {"img16", fountainKey, "door5", cisternOpen},
-                                                       {"img3", terraceKey, "gate2", terraceGateOpen},
-                                                       {"img18", chisel, "wood", crateSplit}}) {
-        level.add(DropRule{.scene = opening.scene,
-                           .item = opening.item,
-                           .target = opening.target,
-                           .effects = {play(opening.target)},
-                           .sets = opening.flag});
+    for (const Opening& opening : std::vector<Opening>{{mossHeart, "img14", "staute", giantWoken},
+                                                       {stoneMask, "img31", "mask1", maskFitted},
+                                                       {cloudKey, "img25", "door6", vaultOpen},
+                                                       {fountainKey, "img16", "door5", cisternOpen},
+                                                       {terraceKey, "img3", "gate2", terraceGateOpen},
+                                                       {chisel, "img18", "wood", crateSplit}}) {
+        level.add(opening);
     }
     level.add(DropRule{.scene = "img2",
                        .item = gateHandle,
@@ -58,7 +48,8 @@ void addItems(Rules& level) {
 
     // Any shard mends any of the three cracked urns.
     ItemPool urns{.items = shards};
-    for (const auto& [urn, scene] : std::vector<std::pair<int, const char*>>{{1, "img21"}, {2, "img22"}, {3, "img23"}}) {
+    for (const auto& [urn, scene] :
+         std::vector<std::pair<int, const char*>>{{1, "img21"}, {2, "img22"}, {3, "img23"}}) {
         urns.targets.push_back({.scene = scene, .target = numbered("frag", urn), .flag = urnMended(urn)});
     }
     level.add(urns);
