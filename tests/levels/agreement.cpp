@@ -129,6 +129,8 @@ private:
 
 void checkItems(const Rules& rules, SceneCheck& board) {
     std::set<std::string> obtainable;
+    // A place in the bar whose own world item fills another (counted items on one pile) stays set up, empty.
+    std::set<std::string> setAside;
     const auto needAll = [&](const Items& items) {
         for (const Item item : items) board.need("inventory." + rules.inventoryName(item), "item");
     };
@@ -137,7 +139,11 @@ void checkItems(const Rules& rules, SceneCheck& board) {
         obtainable.insert(rules.inventoryName(item));
     };
     for (const auto& [name, scene] : rules.scenes) {
-        for (const Item item : offeredIn(scene)) obtain(rules.worldItem(item).fills.value());
+        for (const Item item : offeredIn(scene)) {
+            const Item fills = rules.worldItem(item).fills.value();
+            obtain(fills);
+            if (fills != item) setAside.insert(rules.inventoryName(item));
+        }
         for (const DropRule& drop : scene.drops) needAll(drop.item);
         for (const Puzzle& puzzle : scene.puzzles) needAll(puzzle.consumes);
         forEachEffect(rules, scene, [&](const Effect& effect) {
@@ -150,7 +156,7 @@ void checkItems(const Rules& rules, SceneCheck& board) {
     for (const Counter& counter : rules.counters) board.need(counter.text + ".count", "counter");
     if (const Node* inventory = board.need("inventory", "group")) {
         for (const auto& item : inventory->children()) {
-            if (!obtainable.contains(item->name()))
+            if (!obtainable.contains(item->name()) && !setAside.contains(item->name()))
                 board.fault(item->name() + " is drawn, but no rule gives it");
         }
     }
