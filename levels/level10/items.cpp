@@ -65,7 +65,7 @@ void addItems(Rules& level) {
     level.add(DropRule{.scene = "img38",
                        .item = fireDrill,
                        .target = "wood",
-                       .needs = {pyreOiled, !pyreLit},
+                       .needs = pyreOiled,
                        .effects = {play("wood", frame(32))},
                        .sets = pyreLit,
                        .kept = true});
