@@ -47,10 +47,11 @@ void addScenes(Rules& level) {
         logs.push_back(when(itmtaken(pyreLogs[log - 1].number), {reveal(name)}));
     }
     level.add(CloseUp{.scene = "img38", .restores = logs});
-    // An orchid in flower shows its panel's code once it has its peg too.
+    // Each orchid keeps its peg, and in flower shows its panel's code once it has its peg too.
     for (int orchid = 1; orchid <= 4; ++orchid) {
         level.add(CloseUp{.scene = numbered("img", 11 + 2 * orchid),
-                          .restores = {when({orchidWatered(orchid), orchidPegged(orchid)},
+                          .restores = {when(orchidPegged(orchid), {show(numbered("p", orchid))}),
+                                       when({orchidWatered(orchid), orchidPegged(orchid)},
                                             {reveal(numbered("bloom", orchid))})}});
     }
 }
