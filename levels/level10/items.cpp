@@ -91,8 +91,9 @@ void addItems(Rules& level) {
     // The stockade gate: a disc in any of its four sockets starts its own trigger; the fourth opens the gate.
     SocketTarget gate{.scene = "img21", .target = "gate1", .completed = {play("gate1")}};
     for (int disc = 1; disc <= 4; ++disc) {
-        gate.sockets.push_back(
-            {.item = gateDiscs[disc - 1], .flag = discSet(disc), .effects = {play(numbered("triger", disc))}});
+        gate.sockets.push_back({.item = gateDiscs[disc - 1],
+                                .flag = discSet(disc),
+                                .effects = {play(numbered("triger", disc))}});
     }
     level.add(gate);
 

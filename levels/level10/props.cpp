@@ -25,10 +25,14 @@ void addOpeners(Rules& level) {
                                       {"img7", "ratbox", 5, ratFed, {}},
                                       {"img44", "fire2", 5, hearthLit, {}}};
     for (const Opener& opener : openers) {
-        level.add(
-            Prop{.scene = opener.scene, .name = opener.name, .stop = frame(opener.stop), .openWhen = opener.open, .offers = opener.offers});
+        level.add(Prop{.scene = opener.scene,
+                       .name = opener.name,
+                       .stop = frame(opener.stop),
+                       .openWhen = opener.open,
+                       .offers = opener.offers});
     }
-    level.add(Prop{.scene = "img9", .name = "chadi1", .stop = frame(15), .tapSets = basketOpen, .offers = parrotPeg});
+    level.add(Prop{
+        .scene = "img9", .name = "chadi1", .stop = frame(15), .tapSets = basketOpen, .offers = parrotPeg});
     for (int orchid = 1; orchid <= 4; ++orchid) {
         level.add(Prop{.scene = numbered("img", 11 + 2 * orchid),
                        .name = numbered("plant", orchid),
@@ -36,7 +40,10 @@ void addOpeners(Rules& level) {
                        .openWhen = orchidWatered(orchid)});
     }
     for (int spout = 1; spout <= 4; ++spout) {
-        level.add(Prop{.scene = "img50", .name = numbered("wat", spout), .stop = frame(22), .openWhen = spoutFlowing(spout)});
+        level.add(Prop{.scene = "img50",
+                       .name = numbered("wat", spout),
+                       .stop = frame(22),
+                       .openWhen = spoutFlowing(spout)});
     }
     // The pyre soaks, and then burns.
     level.add(Prop{.scene = "img38",

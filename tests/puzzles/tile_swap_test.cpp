@@ -111,7 +111,8 @@ TEST(TileSwapSolution, SolvesTilesThatFallIntoSeparateGroups) {
     ASSERT_EQ(taps.size() % 2, 0U);
     for (std::size_t i = 0; i < taps.size(); i += 2) {
         const int first = std::stoi(taps[i].substr(1)), second = std::stoi(taps[i + 1].substr(1));
-        ASSERT_TRUE(std::ranges::count(rows[first - 1], second)) << taps[i] << " is not linked to " << taps[i + 1];
+        ASSERT_TRUE(std::ranges::count(rows[first - 1], second))
+            << taps[i] << " is not linked to " << taps[i + 1];
         std::swap(pictures[first - 1], pictures[second - 1]);
     }
     EXPECT_EQ(pictures, goal);
