@@ -1,5 +1,6 @@
 #include "puzzles/tile_swap.h"
 
+#include <algorithm>
 #include <set>
 
 namespace mg {
@@ -56,12 +57,19 @@ public:
     }
 
     /// Fills the cells from the far end of the graph inwards, each with the nearest picture that fits, so
-    /// that the cells still to be filled always hang together.
+    /// that the cells still to be filled always hang together. Tiles that are not linked at all, such as two
+    /// separate rows, are solved one group after the other.
     std::vector<std::string> solution() const override {
         std::vector<int> pictures = rules_.start;
         std::set<int> done;
         std::vector<std::string> taps;
-        const std::vector<Step> order = spread(1, done);
+        std::vector<Step> order;
+        for (int tile = 1; tile <= std::ssize(rules_.start); ++tile) {
+            if (std::ranges::none_of(order, [&](Step s) { return s.tile == tile; })) {
+                const std::vector<Step> group = spread(tile, done);
+                order.insert(order.begin(), group.begin(), group.end());
+            }
+        }
         for (auto cell = order.rbegin(); cell != order.rend(); ++cell) {
             const std::vector<Step> near = spread(cell->tile, done);
             auto step = std::ranges::find(near, rules_.goal[cell->tile - 1],

@@ -102,5 +102,21 @@ TEST_F(TileSwapTest, LeavingDuringAnExchangeOrTheDelayOpensNothing) {
     }
 }
 
+TEST(TileSwapSolution, SolvesTilesThatFallIntoSeparateGroups) {
+    // Two rows of three, each reversed, with no link between the rows.
+    const Links rows{{2}, {1, 3}, {2}, {5}, {4, 6}, {5}};
+    const std::vector<int> goal{1, 2, 3, 4, 5, 6};
+    const auto taps = tileSwap({.start = {3, 2, 1, 6, 5, 4}, .goal = goal, .partners = rows})->solution();
+    std::vector<int> pictures{3, 2, 1, 6, 5, 4};
+    ASSERT_EQ(taps.size() % 2, 0U);
+    for (std::size_t i = 0; i < taps.size(); i += 2) {
+        const int first = std::stoi(taps[i].substr(1)), second = std::stoi(taps[i + 1].substr(1));
+        ASSERT_TRUE(std::ranges::count(rows[first - 1], second))
+            << taps[i] << " is not linked to " << taps[i + 1];
+        std::swap(pictures[first - 1], pictures[second - 1]);
+    }
+    EXPECT_EQ(pictures, goal);
+}
+
 }  // namespace
 }  // namespace mg
