@@ -47,7 +47,7 @@ void addItems(Rules& level) {
     level.add(SocketTarget{.scene = "img38",
                            .target = "ringhit",
                            .sockets = sockets(rings, hit(36), "ring"),
-                           .completed = {reveal("itm23")}});
+                           .completed = {reveal("itm23"), hide("shut")}});
     // The four pigment niches, one pigment each.
     for (const auto& [scene, target, pigment, part, flag] :
          std::vector<std::tuple<const char*, const char*, Item, const char*, Flag>>{
@@ -59,7 +59,7 @@ void addItems(Rules& level) {
     }
     // What a full socket gives lies there from the start, hidden until the last part is in.
     level.add(CloseUp{.scene = "img19", .offers = side(12), .restores = {when(altarComplete, {reveal("itm12")})}});
-    level.add(CloseUp{.scene = "img38", .offers = side(23), .restores = {when(ringsComplete, {reveal("itm23")})}});
+    level.add(CloseUp{.scene = "img38", .offers = side(23), .restores = {when(ringsComplete, {reveal("itm23"), hide("shut")})}});
 }
 
 }  // namespace mg
