@@ -56,19 +56,19 @@ class Rotation : public Mechanism {
 public:
     explicit Rotation(LineRotation rules) : rules_(std::move(rules)) {}
 
-    /// The tiles first, so that their pictures pair with `frames`, then the buttons.
-    std::vector<std::string> controls() const override {
-        std::vector<std::string> all = family("a", rules_.start.size());
-        for (std::string& button : family("bt", rules_.lines.size())) all.push_back(std::move(button));
-        return all;
-    }
-    std::vector<int> frames(bool solved) const override { return solved ? rules_.goal : rules_.start; }
+    /// Only the buttons take presses. The tiles are set by `arm`, which runs on every showing, solved or not.
+    std::vector<std::string> controls() const override { return family("bt", rules_.lines.size()); }
+    std::vector<int> frames(bool /*solved*/) const override { return {}; }
+    bool outlastsSolving() const override { return true; }
     Codes codes() const override {
         Codes codes{{"start", rules_.start}, {"goal", rules_.goal}};
         for (const auto& line : rules_.lines) codes["lines"].insert(codes["lines"].end(), line.begin(), line.end());
         return codes;
     }
     void arm(PuzzleSite& site) const override {
+        const Controls tiles(site.scene(), family("a", rules_.start.size()));
+        const std::vector<int>& pictures = site.solved() ? rules_.goal : rules_.start;
+        for (int tile = 1; tile <= tiles.count(); ++tile) tiles[tile].showFrame(pictures[tile - 1]);
         site.scene().attach<Attempt>(site, Controls(site.scene(), family("a", rules_.start.size())),
                                      Controls(site.scene(), family("bt", rules_.lines.size())), rules_);
     }
