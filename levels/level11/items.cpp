@@ -49,6 +49,14 @@ void addItems(Rules& level) {
                            .sockets = sockets({firstHalf, secondHalf}, firstHalfIn, "classhit"),
                            .fill = SocketTarget::Fill::secondFrame,
                            .completed = {play("side17"), set(wandCaseOpen)}});
+    // Once both halves are in, anything let go over the case plays its opening again; nothing is spent.
+    level.add(DropRule{.scene = "img27",
+                       .item = items(1, 35),
+                       .target = "side17",
+                       .needs = {firstHalfIn, secondHalfIn},
+                       .effects = {play("side17")},
+                       .sets = wandCaseOpen,
+                       .kept = true});
     // Every piece of the vine wall is laid on the wall, and finds its own place there.
     std::vector<Socket> pieces;
     for (int piece = 1; piece <= 4; ++piece) {
