@@ -60,16 +60,6 @@ Links everyTileBut(int tiles, int left) {
     return Links(tiles, others);
 }
 
-/// Each tile of a line linked to those beside it.
-Links lineLinks(int tiles) {
-    Links links(tiles);
-    for (int tile = 1; tile <= tiles; ++tile) {
-        if (tile > 1) links[tile - 1].push_back(tile - 1);
-        if (tile < tiles) links[tile - 1].push_back(tile + 1);
-    }
-    return links;
-}
-
 std::vector<int> runs(const std::vector<std::pair<int, int>>& pictures) {
     std::vector<int> all;
     for (const auto& [picture, count] : pictures) all.insert(all.end(), count, picture);
@@ -92,7 +82,7 @@ void addTilePuzzles(Rules& level) {
                      .prop = "side33",
                      .mechanism = tileSwap({.start = {7, 8, 6, 8, 6, 8, 5, 5, 4, 4, 2, 4, 2},
                                             .goal = {4, 2, 4, 2, 4, 5, 5, 8, 6, 8, 6, 8, 7},
-                                            .partners = lineLinks(13),
+                                            .partners = gridLinks(13, 1),
                                             .successDelay = 300ms}),
                      .sets = beadsLined,
                      .offers = tabletFrame});
