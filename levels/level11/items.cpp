@@ -76,7 +76,7 @@ void addItems(Rules& level) {
         {.scene = "img4",
          .item = serpent,
          .target = "snakehit",
-         .effects = {play("snakehit"), reveal("click37")},
+         .effects = {play("snakehit"), reveal("click37"), reveal("img44")},
          .sets = serpentCoiled},
         // The gilding bowl: first the bowl on its tripod, then the gold melted into it.
         {.scene = "img58", .item = bowl, .target = "side36", .effects = {show("side36")}, .sets = bowlSet},

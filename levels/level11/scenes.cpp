@@ -45,7 +45,7 @@ void addScenes(Rules& level) {
                    .flag = inChamber(4),
                    .hotspots = {firstPiece, spot(32, 39, vineSeen), spot(33, 40), spot(34, 41), spot(35, 42),
                                 spot(36, 43), spot(37, 44)},
-                   .restores = {hide("click37"), when(serpentCoiled, {reveal("click37")})}});
+                   .restores = {hide("click37"), hide("img44"), when(serpentCoiled, {reveal("click37"), reveal("img44")})}});
 
     // The amethyst chamber, with the way out.
     std::vector<Hotspot> amethyst;
