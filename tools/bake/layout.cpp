@@ -97,7 +97,7 @@ public:
             Context context{
                 .scene = scene.attribute("id").value(), .lighting = lightingOf(scene), .sceneRoot = true};
             try {
-                addScene(context.scene, node(scene, {}, context));
+                addScene(context.scene, node(scene, {.label = scene.attribute("label").value()}, context));
             } catch (const std::runtime_error& error) {
                 throw std::runtime_error(error.what() + (" in " + context.scene));
             }
