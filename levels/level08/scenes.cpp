@@ -43,6 +43,12 @@ void addScenes(Rules& level) {
     level.add(CloseUp{.scene = "img38", .visit = sundialSeen});
     // The mosaic's pattern is shown beside it only once the wreath door has shown the whole picture.
     level.add(CloseUp{.scene = "img30", .restores = {when(wreathDoorOpen, {reveal("goalpic")})}});
+    // What the giant has been given stays on its carved place before him.
+    Effects gifts;
+    for (int offering = 0; offering < 5; ++offering) {
+        gifts.push_back(when(hit(firstOffering.number + offering), {show(numbered("ung.gift", offering + 1))}));
+    }
+    level.add(CloseUp{.scene = "img40", .restores = gifts});
 }
 
 }  // namespace mg
