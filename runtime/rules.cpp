@@ -169,12 +169,21 @@ void Rules::add(const ReturningTool& tool) {
                      .target = target.name,
                      .effects = {show(target.name, tool.armed)},
                      .sets = target.holds});
-        // The run starts past the armed frame, so that the tap itself takes the lock: a target left before
-        // its run had begun would keep the tool for good.
-        add(Tap{.scene = target.scene,
-                .object = target.name + '.' + tool.trigger,
-                .needs = {target.holds, !target.triggered},
-                .effects = {set(target.triggered), play(target.name, running)}});
+        // The run starts past the armed frame, so that the tap or drop itself takes the lock: a target left
+        // before its run had begun would keep the tool for good.
+        if (tool.runBy.empty()) {
+            add(Tap{.scene = target.scene,
+                    .object = target.name + '.' + tool.trigger,
+                    .needs = {target.holds, !target.triggered},
+                    .effects = {set(target.triggered), play(target.name, running)}});
+        } else {
+            add(DropRule{.scene = target.scene,
+                         .item = tool.runBy,
+                         .target = target.name,
+                         .needs = target.holds,
+                         .effects = {play(target.name, running)},
+                         .sets = target.triggered});
+        }
         add(Prop{.scene = target.scene,
                  .name = target.name,
                  .stop = tool.stop,

@@ -207,6 +207,9 @@ struct ReturningTool {
     Item tool;
     std::vector<ToolTarget> targets;
     std::string trigger;
+    /// If any, an armed target runs on the drop of one of these instead of a tap, and sets `triggered`; each
+    /// is spent, and each target takes one.
+    Items runBy;
     Frame armed = frame(2), returns, stop;
 };
 
