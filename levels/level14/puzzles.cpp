@@ -26,7 +26,7 @@ void addPuzzles(Rules& level) {
         // The painted sky of the cabin: a sign in each of its sixteen panes.
         {"img21", "door7", "col", {6, 4, 5, 7, 3, 2, 8, 9, 9, 7, 3, 6, 2, 4, 5, 8}, DialForm::guarded, starMapSeen, constellationSet, brassKey, {}, {}, {"img20"}},
         // Behind the sun's five doors stand five stacks of coins.
-        {"img38", "", "fol", {2, 3, 6, 4, 5}, DialForm::guarded, sunMaskLit, eyeCaseOpen, {}, {}, {reveal("itm30"), reveal("itm31")}, {"img37"}},
+        {"img38", "", "fol", {2, 3, 6, 4, 5}, DialForm::guarded, sunMaskLit, eyeCaseOpen, {}, {}, {reveal("itm30"), reveal("itm31"), hide("veil")}, {"img37"}},
         // The log's six watches, each kept by its own sign.
         {"img43", "boxx", "jol", {7, 6, 5, 4, 3, 2}, DialForm::guarded, logRead, tillerBoxOpen, leatherPouch, captainsLog, {}, {"img42"}}};
     for (const Lock& lock : locks) {

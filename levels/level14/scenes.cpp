@@ -34,11 +34,11 @@ void addScenes(Rules& level) {
     level.add(CloseUp{.scene = "img20", .visit = starMapSeen});
     level.add(CloseUp{.scene = "img39", .restores = {when(bothEyesIn, {hide("ras")})}});
     level.add(CloseUp{.scene = "img21", .restores = {when(starLidOpen, {show("star")})}});
-    // The eyes lie in the case behind its dials, out of sight until the dials are set.
+    // The eyes lie in the case behind a curtain, out of sight until the dials are set.
     level.add(CloseUp{.scene = "img38",
                       .offers = eyes,
                       .restores = {hide("itm30"), hide("itm31"),
-                                   when(eyeCaseOpen, {reveal("itm30"), reveal("itm31")})}});
+                                   when(eyeCaseOpen, {reveal("itm30"), reveal("itm31"), hide("veil")})}});
     level.add(CloseUp{.scene = "img23",
                       .restores = {when(tilesSolved,
                                         {hide("q1"), hide("q2"), hide("q3"), hide("q4"), hide("q5"), hide("q6"),
