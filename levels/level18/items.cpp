@@ -29,7 +29,7 @@ void addItems(Rules& level) {
     // The three seals of the press chest, in any order; the third opens it.
     level.add(SocketTarget{.scene = "img19",
                            .target = "door4",
-                           .sockets = sockets({bronzeSeal, woodSeal, clayseal}, firstSealIn, "door4.dia"),
+                           .sockets = sockets({bronzeSeal, woodSeal, claySeal}, firstSealIn, "door4.dia"),
                            .fill = SocketTarget::Fill::secondFrame,
                            .completed = {play("door4")}});
 

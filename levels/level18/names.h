@@ -1,4 +1,4 @@
-// The Lemon Cloister: what its numbered flags and items mean.
+// The Cloister of the Lemon Trees: what its numbered flags and items mean.
 #pragma once
 
 #include "tables.h"
@@ -64,7 +64,7 @@ constexpr Item wedge = side(7);
 constexpr Item clapper = side(8);
 constexpr Item bronzeSeal = side(9);
 constexpr Item woodSeal = side(10);
-constexpr Item clayseal = side(11);
+constexpr Item claySeal = side(11);
 constexpr Item gateKey = side(12);
 constexpr Item citronCard = side(13);
 constexpr Item emptyGlass = side(14);

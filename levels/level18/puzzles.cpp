@@ -56,7 +56,7 @@ void addPuzzles(Rules& level) {
                                            .links = {{5, 6, 9}, {6, 9, 8}, {7, 8, 9}, {5, 7, 9}, {4, 1}, {1, 2}, {4, 3},
                                                      {2, 3}, {1, 2, 3, 4}}}),
                      .sets = mosaicSolved,
-                     .offers = clayseal});
+                     .offers = claySeal});
 
     level.add(Puzzle{.scene = "img21", .prop = "door5", .mechanism = memoryPairs(8), .sets = pairsMatched, .offers = citronCard});
 }
