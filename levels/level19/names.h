@@ -1,4 +1,4 @@
-// Indigo Harbour: what its numbered flags and items mean.
+// The Indigo Quays: what its numbered flags and items mean.
 #pragma once
 
 #include "tables.h"
