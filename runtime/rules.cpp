@@ -160,8 +160,12 @@ void Rules::add(const SocketTarget& target) {
 }
 
 void Rules::add(const ReturningTool& tool) {
-    Condition allServed;
-    for (const ToolTarget& target : tool.targets) allServed = {allServed, target.holds};
+    Condition allServed, allTriggered;
+    for (const ToolTarget& target : tool.targets) {
+        allServed = {allServed, target.holds};
+        allTriggered = {allTriggered, target.triggered};
+    }
+    const Effects summary = tool.allRun ? Effects{when(allTriggered, {set(*tool.allRun)})} : Effects{};
     const Frame running{tool.armed.number + 1};
     for (const ToolTarget& target : tool.targets) {
         add(DropRule{.scene = target.scene,
@@ -172,17 +176,20 @@ void Rules::add(const ReturningTool& tool) {
         // The run starts past the armed frame, so that the tap or drop itself takes the lock: a target left
         // before its run had begun would keep the tool for good.
         if (tool.runBy.empty()) {
+            Effects run{set(target.triggered), play(target.name, running)};
+            append(run, summary);
             add(Tap{.scene = target.scene,
                     .object = target.name + '.' + tool.trigger,
                     .needs = {target.holds, !target.triggered},
-                    .effects = {set(target.triggered), play(target.name, running)}});
+                    .effects = run});
         } else {
             add(DropRule{.scene = target.scene,
                          .item = tool.runBy,
                          .target = target.name,
                          .needs = target.holds,
                          .effects = {play(target.name, running)},
-                         .sets = target.triggered});
+                         .sets = target.triggered,
+                         .then = summary});
         }
         add(Prop{.scene = target.scene,
                  .name = target.name,

@@ -210,6 +210,8 @@ struct ReturningTool {
     /// If any, an armed target runs on the drop of one of these instead of a tap, and sets `triggered`; each
     /// is spent, and each target takes one.
     Items runBy;
+    /// If given, set by the tap or drop that starts the last target's run, before any run hands the tool back.
+    std::optional<Flag> allRun;
     Frame armed = frame(2), returns, stop;
 };
 
