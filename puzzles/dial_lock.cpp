@@ -50,4 +50,17 @@ MechanismPtr oneDial(const std::string& name, int target) {
     return std::make_shared<DialLock>(name, std::vector{name}, std::vector{target}, DialForm::guarded);
 }
 
+void addDialLocks(Rules& level, const std::vector<DialLockRow>& locks, DialForm form) {
+    for (const DialLockRow& lock : locks) {
+        level.add(Puzzle{.scene = lock.scene,
+                         .prop = lock.prop,
+                         .mechanism = dials(lock.dials, lock.targets, form),
+                         .needs = lock.needs,
+                         .sets = lock.sets,
+                         .offers = lock.offers,
+                         .consumes = lock.consumes,
+                         .clues = lock.clues});
+    }
+}
+
 }  // namespace mg

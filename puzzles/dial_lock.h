@@ -2,6 +2,7 @@
 #pragma once
 
 #include "puzzles/controls.h"
+#include "runtime/rules.h"
 
 namespace mg {
 
@@ -15,5 +16,16 @@ enum class DialForm {
 MechanismPtr dials(const std::string& prefix, std::vector<int> targets, DialForm form = DialForm::guarded);
 /// A lock of the one dial `name`.
 MechanismPtr oneDial(const std::string& name, int target);
+
+/// One row of a level's table of dial locks, each in a standard prop of its own.
+struct DialLockRow {
+    std::string scene, prop, dials;
+    std::vector<int> targets;
+    Condition needs;
+    Flag sets;
+    Items offers, consumes;
+    std::vector<std::string> clues;
+};
+void addDialLocks(Rules& level, const std::vector<DialLockRow>& locks, DialForm form = DialForm::guarded);
 
 }  // namespace mg

@@ -5,18 +5,7 @@
 namespace mg {
 
 void addPuzzles(Rules& level) {
-    struct Lock {
-        const char* scene;
-        const char* prop;
-        const char* dials;
-        std::vector<int> targets;
-        Condition needs;
-        Flag sets;
-        Item offers;
-        Items consumes;
-        std::vector<std::string> clues;
-    };
-    const std::vector<Lock> locks{
+    const std::vector<DialLockRow> locks{
         // Four runes carved about the hall, each beside the number of its dial.
         {"img10", "door1", "aol", {2, 3, 4, 5}, allRunesSeen, seaChestOpen, hornOfMead, {}, {"img6", "img7", "img8", "img9"}},
         // The mead poured out leaves marks in the cups.
@@ -35,16 +24,7 @@ void addPuzzles(Rules& level) {
         {"img36", "door10", "kol", {3, 2, 5}, birdWoken, birdChestOpen, pineTorch, featherNote, {"img35"}},
         // Each lit brazier shows its own count of flames.
         {"img38", "door11", "pol", {5, 3, 4, 2}, allFiresLit, fireChestOpen, ironKey, {}, {"img37"}}};
-    for (const Lock& lock : locks) {
-        level.add(Puzzle{.scene = lock.scene,
-                         .prop = lock.prop,
-                         .mechanism = dials(lock.dials, lock.targets),
-                         .needs = lock.needs,
-                         .sets = lock.sets,
-                         .offers = lock.offers,
-                         .consumes = lock.consumes,
-                         .clues = lock.clues});
-    }
+    addDialLocks(level, locks);
 
     level.add(Puzzle{.scene = "img17",
                      .prop = "door3",

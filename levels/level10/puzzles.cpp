@@ -6,21 +6,10 @@
 namespace mg {
 
 void addPuzzles(Rules& level) {
-    struct Lock {
-        const char* scene;
-        const char* prop;
-        const char* dials;
-        std::vector<int> targets;
-        Condition needs;
-        Flag sets;
-        Item offers;
-        Items consumes;
-        std::vector<std::string> clues;
-    };
     // The rain tank's switchboard: fourteen of its twenty-four bamboo stops are opened, as the map shows.
     std::vector<int> stops(24, 1);
     std::fill_n(stops.begin(), 14, 2);
-    const std::vector<Lock> locks{
+    const std::vector<DialLockRow> locks{
         // The fed rat leaves the seed box, whose five troughs hold their counts of seeds.
         {"img8", "door1", "aol", {3, 4, 5, 7, 6}, ratFed, seedBoxOpen, waterGourd, {}, {"img7"}},
         // Each orchid in flower gives the code of the panel that bears its beast.
@@ -84,16 +73,7 @@ void addPuzzles(Rules& level) {
          {},
          {"img46"}},
         {"img51", "door16", "eol", {3, 2, 4, 4}, allSpoutsFlowing, tankOpen, gateHorn, {}, {"img50"}}};
-    for (const Lock& lock : locks) {
-        level.add(Puzzle{.scene = lock.scene,
-                         .prop = lock.prop,
-                         .mechanism = dials(lock.dials, lock.targets),
-                         .needs = lock.needs,
-                         .sets = lock.sets,
-                         .offers = lock.offers,
-                         .consumes = lock.consumes,
-                         .clues = lock.clues});
-    }
+    addDialLocks(level, locks);
 
     // The stepping stones of the yard, trodden in the order of the trail painted on the shrine wall.
     level.add(Puzzle{.scene = "img49",

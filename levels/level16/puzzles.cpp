@@ -5,18 +5,7 @@
 namespace mg {
 
 void addPuzzles(Rules& level) {
-    struct Lock {
-        const char* scene;
-        const char* prop;
-        const char* dials;
-        std::vector<int> targets;
-        Condition needs;
-        Flag sets;
-        Item offers;
-        Items consumes;
-        std::vector<std::string> clues;
-    };
-    const std::vector<Lock> locks{
+    const std::vector<DialLockRow> locks{
         // The spear rack: the first banner's spears, counted in three ranks.
         {"img6", "side1", "symm", {4, 2, 3}, banner1Seen, spearRackOpen, copperKey, {}, {"img5"}},
         // The helm chest: the second banner's four stitched beasts.
@@ -35,16 +24,7 @@ void addPuzzles(Rules& level) {
         {"img49", "side33", "colorb", {7, 9, 5, 4}, postsPainted, colourLockOpen, towerKey, {}, {"img47", "img48"}},
         // The star case: the ledger's page points each hand.
         {"img57", "side39", "fin", {3, 1, 4, 2}, bookOpened, starCaseOpen, star, ledger, {"img56"}}};
-    for (const Lock& lock : locks) {
-        level.add(Puzzle{.scene = lock.scene,
-                         .prop = lock.prop,
-                         .mechanism = dials(lock.dials, lock.targets, DialForm::unguarded),
-                         .needs = lock.needs,
-                         .sets = lock.sets,
-                         .offers = lock.offers,
-                         .consumes = lock.consumes,
-                         .clues = lock.clues});
-    }
+    addDialLocks(level, locks, DialForm::unguarded);
 
     level.add(Puzzle{.scene = "img20",
                      .prop = "side13",

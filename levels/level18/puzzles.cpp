@@ -6,22 +6,11 @@
 namespace mg {
 
 void addPuzzles(Rules& level) {
-    struct Lock {
-        const char* scene;
-        const char* prop;
-        const char* dials;
-        std::vector<int> targets;
-        Condition needs;
-        Flag sets;
-        Item offers;
-        Items consumes;
-        std::vector<std::string> clues;
-    };
     // The fountain's twenty spouts: the ten of the first row and the seventh of the second are turned on.
     std::vector<int> spouts(20, 1);
     for (int spout = 1; spout <= 10; ++spout) spouts[spout - 1] = 2;
     spouts[16] = 2;
-    const std::vector<Lock> locks{
+    const std::vector<DialLockRow> locks{
         // The presser's chest: the joined rule sheet counts the pressings of each of its six days.
         {"img13", "door1", "aol", {10, 7, 5, 9, 6, 8}, ruleSheetJoined, presserChestOpen, wedge, tornSheet, {"img12"}},
         // The fountain answers the bell: its spouts are turned as the bell tower's shadow falls.
@@ -36,16 +25,7 @@ void addPuzzles(Rules& level) {
         {"img32", "door10", "gol", {5, 3, 2, 4, 6}, wellLidOpen, hiveOpen, orangeCard, {}, {"img31"}},
         // The gospel box, from the six lines of the manuscript.
         {"img38", "door11", "sol", {10, 7, 9, 5, 6, 3}, allLinesShown, gospelOpen, gospelKey, {}, {"img37"}}};
-    for (const Lock& lock : locks) {
-        level.add(Puzzle{.scene = lock.scene,
-                         .prop = lock.prop,
-                         .mechanism = dials(lock.dials, lock.targets),
-                         .needs = lock.needs,
-                         .sets = lock.sets,
-                         .offers = lock.offers,
-                         .consumes = lock.consumes,
-                         .clues = lock.clues});
-    }
+    addDialLocks(level, locks);
 
     // The mosaic of the lemon tree: a ring of eight cells round a hub; its four corner pictures are all leaves.
     level.add(Puzzle{.scene = "img17",

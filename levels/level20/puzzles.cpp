@@ -5,18 +5,7 @@
 namespace mg {
 
 void addPuzzles(Rules& level) {
-    struct Lock {
-        const char* scene;
-        const char* prop;
-        const char* dials;
-        std::vector<int> targets;
-        Condition needs;
-        Flag sets;
-        Item offers;
-        Items consumes;
-        std::vector<std::string> clues;
-    };
-    const std::vector<Lock> locks{
+    const std::vector<DialLockRow> locks{
         // The compass box, set from the star chart's four bearings.
         {"img6", "door2", "bol", {5, 2, 3, 4}, starChartSeen, compassBoxOpen, bluePowder, {}, {"img5"}},
         // The sextant case, whose three arcs the easel's sketch gives.
@@ -40,16 +29,7 @@ void addPuzzles(Rules& level) {
          {"img41"}},
         // The last lock: two hands, as the sundial's shadow falls.
         {"img48", "door15", "wol", {6, 4}, sunDiscSet, finalLockOpen, starKey, {}, {"img47"}}};
-    for (const Lock& lock : locks) {
-        level.add(Puzzle{.scene = lock.scene,
-                         .prop = lock.prop,
-                         .mechanism = dials(lock.dials, lock.targets),
-                         .needs = lock.needs,
-                         .sets = lock.sets,
-                         .offers = lock.offers,
-                         .consumes = lock.consumes,
-                         .clues = lock.clues});
-    }
+    addDialLocks(level, locks);
     // Eighteen star cards.
     level.add(Puzzle{.scene = "img4", .prop = "door1", .mechanism = memoryPairs(9), .sets = cardsMatched, .offers = silverBrush});
 }
