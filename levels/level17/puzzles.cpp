@@ -6,18 +6,7 @@
 namespace mg {
 
 void addPuzzles(Rules& level) {
-    struct Lock {
-        const char* scene;
-        const char* prop;
-        const char* dials;
-        std::vector<int> targets;
-        Flag needs;
-        Flag sets;
-        Item offers;
-        Items consumes;
-        std::vector<std::string> clues;
-    };
-    const std::vector<Lock> locks{
+    const std::vector<DialLockRow> locks{
         // The toy abacus: the unfolded recipe counts the spoonfuls of each of its six things.
         {"img13", "door2", "aol", {6, 9, 7, 3, 8, 10}, recipeUnfolded, abacusSolved, dipper, recipe, {"img12"}},
         // The cuckoo clock's four little faces, set as the parlour clocks show.
@@ -32,16 +21,7 @@ void addPuzzles(Rules& level) {
         {"img40", "door10", "hol", {2, 6, 3, 4}, kiteSeen, barrowSolved, ball, {}, {"img39"}},
         // The seed chest's six drawers, as the combs under the smoked skep show.
         {"img44", "door12", "pol", {6, 8, 7, 9, 3, 5}, skepSmoked, seedChestSolved, doorKey, {}, {"img43"}}};
-    for (const Lock& lock : locks) {
-        level.add(Puzzle{.scene = lock.scene,
-                         .prop = lock.prop,
-                         .mechanism = dials(lock.dials, lock.targets, DialForm::guarded),
-                         .needs = lock.needs,
-                         .sets = lock.sets,
-                         .offers = lock.offers,
-                         .consumes = lock.consumes,
-                         .clues = lock.clues});
-    }
+    addDialLocks(level, locks);
 
     // The bee pairs on the toy chest's lid.
     level.add(Puzzle{.scene = "img19", .prop = "door5", .mechanism = memoryPairs(8), .sets = pairsMatched, .offers = tinKey});
