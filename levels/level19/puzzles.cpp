@@ -5,20 +5,9 @@
 namespace mg {
 
 void addPuzzles(Rules& level) {
-    struct Lock {
-        const char* scene;
-        const char* prop;
-        const char* dials;
-        std::vector<int> targets;
-        Condition needs;
-        Flag sets;
-        Items offers;
-        Items consumes;
-        std::vector<std::string> clues;
-    };
     std::vector<int> pattern(20, 1);
     std::fill(pattern.begin() + 10, pattern.end(), 2);
-    const std::vector<Lock> locks{
+    const std::vector<DialLockRow> locks{
         // The vat lock, its nine wheels counted on the dyer's tally.
         {"img10", "door6", "aol", {6, 8, 7, 4, 9, 10, 5, 3, 8}, tallyRead, vatLockOpen, chestKey, tally, {"img9"}},
         // Six shutters of the window grille, as the tiled wall shows them.
@@ -35,16 +24,7 @@ void addPuzzles(Rules& level) {
         {"img38", "door18", "jol", {4, 7, 2, 3, 6, 5}, flagsSeen, compassOpen, beads[2], {}, {"img37"}},
         // Twenty stars of the night grille, as the chart pricks them.
         {"img41", "door20", "kol", pattern, chartRead, gridOpen, seaKey, chart, {"img40"}}};
-    for (const Lock& lock : locks) {
-        level.add(Puzzle{.scene = lock.scene,
-                         .prop = lock.prop,
-                         .mechanism = dials(lock.dials, lock.targets),
-                         .needs = lock.needs,
-                         .sets = lock.sets,
-                         .offers = lock.offers,
-                         .consumes = lock.consumes,
-                         .clues = lock.clues});
-    }
+    addDialLocks(level, locks);
 
     // The compass rose on the quay: four rings of eight tiles round a hub, which alone passes tiles between
     // them. Each ring wants the colour that now lies in another.
