@@ -5,26 +5,26 @@
 
 namespace mg {
 
-/// The four runes of the sea chest, one in each of four corners of the hall.
+/// The four runes of the rune stone, one on a carved post in each of four halls.
 constexpr Flag runeSeen(int rune) {
     return hit(5 + rune);
 }
 inline const Condition allRunesSeen = hits(6, 9);
-constexpr Flag seaChestOpen = hit(10);
+constexpr Flag runeStoneOpen = hit(10);
 constexpr Flag cupsPoured = hit(11);
-constexpr Flag hornChestOpen = hit(12);
+constexpr Flag hornStandOpen = hit(12);
 constexpr Flag pillowOpen = hit(13);
 constexpr Flag bowlOpen = hit(14);
 constexpr Flag boxOpen = hit(15);
 constexpr Flag pairsMatched = hit(16);
 constexpr Flag candlesLit = hit(17);
-constexpr Flag candleChestOpen = hit(18);
+constexpr Flag sledChestOpen = hit(18);
 constexpr Flag loomSeen = hit(19);
-constexpr Flag loomChestOpen = hit(20);
+constexpr Flag woolBasketOpen = hit(20);
 constexpr Flag axesStruck = hit(21);
-constexpr Flag axeChestOpen = hit(22);
+constexpr Flag shieldRackOpen = hit(22);
 constexpr Flag potBoiled = hit(23);
-constexpr Flag potChestOpen = hit(24);
+constexpr Flag quernOpen = hit(24);
 constexpr Flag hiltSet = hit(25);
 constexpr Flag lampsLit = hit(26);
 constexpr Flag firstGemIn = hit(27);
@@ -32,16 +32,16 @@ inline const Condition bothGemsIn = hits(27, 28);
 constexpr Flag glassFilled = hit(29);
 constexpr Flag glassSpiced = hit(30);
 constexpr Flag glassDone = hit(31);
-constexpr Flag glassChestOpen = hit(32);
+constexpr Flag boneBoxOpen = hit(32);
 constexpr Flag gateOpen = hit(33);
 constexpr Flag birdWoken = hit(34);
-constexpr Flag birdChestOpen = hit(35);
+constexpr Flag prowChestOpen = hit(35);
 /// The four braziers of the fire pit, each lit by its own kindling.
 constexpr Flag fireLit(int fire) {
     return hit(35 + fire);
 }
 inline const Condition allFiresLit = hits(36, 39);
-constexpr Flag fireChestOpen = hit(40);
+constexpr Flag bellowsOpen = hit(40);
 constexpr Flag lockboxOpen = hit(41);
 
 constexpr Item hornOfMead = side(1);
