@@ -68,9 +68,9 @@ void addItems(Rules& level) {
         level.add(Opening{.item = brush, .scene = scene, .target = name, .sets = bowlUsed(bowl++)});
     }
 
-    // The pigment pot is filled in order: blue powder, the silver brush to stir, then gold powder.
+    // The pigment pot is filled in order: blue powder, the silver rod to stir, then gold powder.
     const std::vector<std::tuple<Item, Frame, std::optional<Flag>>> stages{
-        {bluePowder, frame(2), std::nullopt}, {silverBrush, frame(28), potStage(1)}, {goldPowder, frame(57), potStage(2)}};
+        {bluePowder, frame(2), std::nullopt}, {silverRod, frame(28), potStage(1)}, {goldPowder, frame(57), potStage(2)}};
     int stage = 1;
     for (const auto& [item, from, after] : stages) {
         level.add(DropRule{.scene = "img13",

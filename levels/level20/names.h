@@ -66,7 +66,7 @@ inline const Condition plateFull = hits(62, 66);
 constexpr Flag sunDiscSet = hit(67);
 constexpr Flag finalLockOpen = hit(68);
 
-constexpr Item silverBrush = side(1);
+constexpr Item silverRod = side(1);
 constexpr Item bluePowder = side(2);
 constexpr Item pigmentPot = side(3);  ///< read: opens the pot
 constexpr Item starChisel = side(4);

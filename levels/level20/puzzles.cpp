@@ -31,7 +31,7 @@ void addPuzzles(Rules& level) {
         {"img48", "door15", "wol", {6, 4}, sunDiscSet, finalLockOpen, starKey, {}, {"img47"}}};
     addDialLocks(level, locks);
     // Eighteen star cards.
-    level.add(Puzzle{.scene = "img4", .prop = "door1", .mechanism = memoryPairs(9), .sets = cardsMatched, .offers = silverBrush});
+    level.add(Puzzle{.scene = "img4", .prop = "door1", .mechanism = memoryPairs(9), .sets = cardsMatched, .offers = silverRod});
 }
 
 }  // namespace mg
