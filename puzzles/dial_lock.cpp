@@ -59,6 +59,9 @@ void addDialLocks(Rules& level, const std::vector<DialLockRow>& locks, DialForm 
                          .sets = lock.sets,
                          .offers = lock.offers,
                          .consumes = lock.consumes,
+                         .stop = lock.stop,
+                         .locking = lock.locking,
+                         .opening = lock.opening,
                          .clues = lock.clues});
     }
 }

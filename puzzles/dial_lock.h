@@ -22,9 +22,12 @@ struct DialLockRow {
     std::string scene, prop, dials;
     std::vector<int> targets;
     Condition needs;
-    Flag sets;
+    std::optional<Flag> sets;  ///< none for a lock that opens each time it is set
     Items offers, consumes;
     std::vector<std::string> clues;
+    Frame stop = frame(15);  ///< these three as in `Puzzle`
+    Locking locking = Locking::standard;
+    Effects opening;
 };
 void addDialLocks(Rules& level, const std::vector<DialLockRow>& locks, DialForm form = DialForm::guarded);
 

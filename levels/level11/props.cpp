@@ -1,4 +1,5 @@
 #include "names.h"
+#include "runtime/openers.h"
 
 namespace mg {
 namespace {
@@ -42,24 +43,12 @@ void addProps(Rules& level) {
     addDoors(level);
 
     // What opens on a tap, once.
-    struct Tapped {
-        const char* scene;
-        const char* name;
-        Frame stop;
-        Flag flag;
-        Items offers;
-    };
-    for (const Tapped& prop : std::vector<Tapped>{{"img6", "side1", frame(15), urnOpen, jug},
-                                                  {"img13", "side6", frame(15), scrollCaseOpen, starChart},
-                                                  {"img14", "side7", frame(2), chartRead, {}},
-                                                  {"img52", "side32", frame(15), jarOpen, shards[3]}}) {
-        level.add(Prop{.scene = prop.scene,
-                       .name = prop.name,
-                       .stop = prop.stop,
-                       .locking = Locking::none,
-                       .tapSets = prop.flag,
-                       .offers = prop.offers});
-    }
+    addClickProps(level,
+                  {{"img6", "side1", frame(15), urnOpen, jug},
+                   {"img13", "side6", frame(15), scrollCaseOpen, starChart},
+                   {"img14", "side7", frame(2), chartRead, {}},
+                   {"img52", "side32", frame(15), jarOpen, shards[3]}},
+                  Locking::none);
 
     // Each bell rings at every tap, and shows its number as it swings.
     for (int bell = 1; bell <= 4; ++bell) {
@@ -69,36 +58,23 @@ void addProps(Rules& level) {
     }
 
     // What plays on a drop, and is shown done from then on.
-    struct Dropped {
-        std::string scene, name;
-        Frame stop;
-        Condition when;
-        Items offers;
-    };
-    std::vector<Dropped> dropped{{"img7", "side2", frame(21), scalesWeighted, {}},
-                                 {"img12", "side5", frame(18), owlFed, balls[2]},
-                                 {"img23", "horsehit", frame(36), horseGroomed, {}},
-                                 {"img27", "side17", frame(15), wandCaseOpen, wand},
-                                 {"img33", "side21", frame(54), leftBoxOpen, leftHalf},
-                                 {"img34", "side22", frame(54), rightBoxOpen, rightHalf},
-                                 {"img35", "side23", frame(5), leftHalfSet, {}},
-                                 {"img36", "side24", frame(4), rightHalfSet, {}},
-                                 {"img4", "snakehit", frame(14), serpentCoiled, {}},
-                                 {"img46", "side28", frame(39), bedLaid, {}},
-                                 {"img55", "side34", frame(19), crownSet, {}},
-                                 {"img59", "side37", frame(16), cupPlaced, exitKey},
-                                 {"img54", "side38", frame(2), tabletWhole, crown}};
+    std::vector<OpenerRow> dropped{{"img7", "side2", frame(21), scalesWeighted, {}},
+                                   {"img12", "side5", frame(18), owlFed, balls[2]},
+                                   {"img23", "horsehit", frame(36), horseGroomed, {}},
+                                   {"img27", "side17", frame(15), wandCaseOpen, wand},
+                                   {"img33", "side21", frame(54), leftBoxOpen, leftHalf},
+                                   {"img34", "side22", frame(54), rightBoxOpen, rightHalf},
+                                   {"img35", "side23", frame(5), leftHalfSet, {}},
+                                   {"img36", "side24", frame(4), rightHalfSet, {}},
+                                   {"img4", "snakehit", frame(14), serpentCoiled, {}},
+                                   {"img46", "side28", frame(39), bedLaid, {}},
+                                   {"img55", "side34", frame(19), crownSet, {}},
+                                   {"img59", "side37", frame(16), cupPlaced, exitKey},
+                                   {"img54", "side38", frame(2), tabletWhole, crown}};
     for (int socket = 1; socket <= 4; ++socket) {
         dropped.push_back({numbered("img", 15 + socket), numbered("side", 8 + socket), frame(5), socketFilled(socket), {}});
     }
-    for (const Dropped& prop : dropped) {
-        level.add(Prop{.scene = prop.scene,
-                       .name = prop.name,
-                       .stop = prop.stop,
-                       .locking = Locking::none,
-                       .openWhen = prop.when,
-                       .offers = prop.offers});
-    }
+    addOpeners(level, dropped, Locking::none);
     for (int piece = 1; piece <= 4; ++piece) {
         level.add(Prop{.scene = "img43",
                        .name = numbered("wallhit", piece),

@@ -9,18 +9,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-void addDialLocks(Rules& level) {
-    struct Lock {
-        const char* scene;
-        const char* prop;
-        const char* dials;
-        std::vector<int> targets;
-        Condition needs;
-        std::optional<Flag> sets;
-        Items offers, consumes;
-        std::vector<std::string> clues;
-    };
-    const std::vector<Lock> locks{
+void addLocks(Rules& level) {
+    // Every lock of the palace turns on after it has opened, and opens again; none holds the input lock.
+    std::vector<DialLockRow> locks{
         // The pearl door: its two eight-part dials read off the four sockets, two to a socket.
         {"img1", "door", "col", {4, 6, 3, 2, 5, 9, 7, 8}, allSocketsFilled, {}, {}, {}, {"img16", "img17", "img18", "img19"}},
         // The scales, weighted, tip to show five counts of stars.
@@ -37,18 +28,8 @@ void addDialLocks(Rules& level) {
         {"img49", "side30", "l5sym", {4, 2, 6, 3, 5}, candlesSeen, candleChestOpen, shards[1], {}, {"img48"}},
         {"img51", "side31", "triger", {2, 2, 2, 2, 2}, leversSeen, leverChestOpen, shards[2], {}, {"img50"}},
         {"img56", "side35", "cric", {5, 2, 6, 4}, crownSet, goldChestOpen, gold, {}, {"img55"}}};
-    // Every lock of the palace turns on after it has opened, and opens again; none holds the input lock.
-    for (const Lock& lock : locks) {
-        level.add(Puzzle{.scene = lock.scene,
-                         .prop = lock.prop,
-                         .mechanism = dials(lock.dials, lock.targets, DialForm::unguarded),
-                         .needs = lock.needs,
-                         .sets = lock.sets,
-                         .offers = lock.offers,
-                         .consumes = lock.consumes,
-                         .locking = Locking::none,
-                         .clues = lock.clues});
-    }
+    for (DialLockRow& lock : locks) lock.locking = Locking::none;
+    addDialLocks(level, locks, DialForm::unguarded);
 }
 
 /// Every tile takes every tile but `left`, itself included; `left` takes all the others.
@@ -100,7 +81,7 @@ void addTilePuzzles(Rules& level) {
 }  // namespace
 
 void addPuzzles(Rules& level) {
-    addDialLocks(level);
+    addLocks(level);
     addTilePuzzles(level);
     // The star organ of twenty keys, played in the order that the painted sky gives.
     level.add(Puzzle{.scene = "img26",

@@ -1,47 +1,27 @@
 #include "names.h"
+#include "runtime/openers.h"
 
 namespace mg {
 namespace {
 
 /// The four loose stones of the temple, each slid aside once by a touch.
 void addStones(Rules& level) {
-    struct Stone {
-        const char* scene;
-        Item item;
-    };
-    const std::vector<Stone> stones{{"img6", offerings[0]}, {"img8", scales[1]}, {"img9", scales[2]}, {"img11", scales[4]}};
-    for (int stone = 1; stone <= 4; ++stone) {
-        level.add(Prop{.scene = stones[stone - 1].scene,
-                       .name = numbered("stone", stone),
-                       .stop = frame(15),
-                       .tapSets = stoneMoved(stone),
-                       .offers = stones[stone - 1].item});
-    }
+    addClickProps(level, {{"img6", "stone1", frame(15), stoneMoved(1), offerings[0]},
+                          {"img8", "stone2", frame(15), stoneMoved(2), scales[1]},
+                          {"img9", "stone3", frame(15), stoneMoved(3), scales[2]},
+                          {"img11", "stone4", frame(15), stoneMoved(4), scales[4]}});
 }
 
 /// What plays once on a drop, or on a full set of sockets, and rests open.
-void addOpeners(Rules& level) {
-    struct Opener {
-        const char* scene;
-        const char* name;
-        Frame stop;
-        Condition open;
-        Items offers;
-    };
-    for (const Opener& opener : std::vector<Opener>{{"img12", "door1", frame(15), serpentDoorFull, offerings[1]},
-                                                    {"img14", "staute", frame(40), idolCrowned, offerings[2]},
-                                                    {"img18", "water", frame(65), basinFilled, {}},
-                                                    {"img21", "door3", frame(15), nicheUnlocked, kindling},
-                                                    {"img4", "snake", frame(53), serpentFed, sunKey},
-                                                    {"img2", "power", frame(72), sunWheelTurned, {gateBar, gateRing}},
-                                                    {"img36", "box", frame(8), ashChestOpen, scroll},
-                                                    {"img39", "face1", frame(30), maskWoken, lotus}}) {
-        level.add(Prop{.scene = opener.scene,
-                       .name = opener.name,
-                       .stop = opener.stop,
-                       .openWhen = opener.open,
-                       .offers = opener.offers});
-    }
+void addDropOpeners(Rules& level) {
+    addOpeners(level, {{"img12", "door1", frame(15), serpentDoorFull, offerings[1]},
+                       {"img14", "staute", frame(40), idolCrowned, offerings[2]},
+                       {"img18", "water", frame(65), basinFilled, {}},
+                       {"img21", "door3", frame(15), nicheUnlocked, kindling},
+                       {"img4", "snake", frame(53), serpentFed, sunKey},
+                       {"img2", "power", frame(72), sunWheelTurned, {gateBar, gateRing}},
+                       {"img36", "box", frame(8), ashChestOpen, scroll},
+                       {"img39", "face1", frame(30), maskWoken, lotus}});
     for (int skull = 1; skull <= 4; ++skull) {
         level.add(Prop{.scene = numbered("img", 30 + skull),
                        .name = numbered("skull", skull),
@@ -74,7 +54,7 @@ void addStaged(Rules& level) {
 
 void addProps(Rules& level) {
     addStones(level);
-    addOpeners(level);
+    addDropOpeners(level);
     addStaged(level);
     // The lotus wakes the stone girl, and she leads the way out.
     level.add(ExitAnimation{.scene = "img5", .name = "girl1", .stop = frame(160)});

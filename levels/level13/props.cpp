@@ -1,32 +1,27 @@
 #include "names.h"
+#include "runtime/openers.h"
 
 namespace mg {
 
 void addProps(Rules& level) {
     // What opens on a tap and holds one thing.
-    for (const auto& [scene, name, stop, flag, item] : std::vector<std::tuple<const char*, const char*, int, Flag, Item>>{
-             {"img6", "side1", 15, sewingBoxOpen, firstMask},
-             {"img14", "side4", 15, toolRollOpen, chisel},
-             {"img38", "side21", 10, offeringBowlOpen, bronzeCoin}}) {
-        level.add(Prop{.scene = scene, .name = name, .stop = frame(stop), .tapSets = flag, .offers = item});
-    }
+    addClickProps(level, {{"img6", "side1", frame(15), sewingBoxOpen, firstMask},
+                          {"img14", "side4", frame(15), toolRollOpen, chisel},
+                          {"img38", "side21", frame(10), offeringBowlOpen, bronzeCoin}});
     // The folded paper, opened out to be read.
     level.add(Prop{.scene = "img18", .name = "side6", .stop = frame(2), .tapSets = paperRead});
 
     // What opens on a drop.
-    for (const auto& [scene, name, stop, flag, item] : std::vector<std::tuple<const char*, const char*, int, Flag, Items>>{
-             {"img21", "side9", 25, leftPanelOff, firstFan},
-             {"img22", "side10", 25, rightPanelOff, secondFan},
-             {"img23", "side11", 15, fanScreenOpen, brush},
-             {"img24", "side12", 15, lacquerBoxOpen, scrollKey},
-             {"img25", "side13", 70, orderScrollOpen, {}},
-             {"img31", "side15", 25, lampLit(1), redStick},
-             {"img32", "side16", 25, lampLit(2), greenStick},
-             {"img33", "side17", 25, lampLit(3), blueStick},
-             {"img34", "side18", 20, lampLit(4), yellowStick},
-             {"img40", "side22", 10, coinBoxOpen, secondBall}}) {
-        level.add(Prop{.scene = scene, .name = name, .stop = frame(stop), .openWhen = flag, .offers = item});
-    }
+    addOpeners(level, {{"img21", "side9", frame(25), leftPanelOff, firstFan},
+                       {"img22", "side10", frame(25), rightPanelOff, secondFan},
+                       {"img23", "side11", frame(15), fanScreenOpen, brush},
+                       {"img24", "side12", frame(15), lacquerBoxOpen, scrollKey},
+                       {"img25", "side13", frame(70), orderScrollOpen, {}},
+                       {"img31", "side15", frame(25), lampLit(1), redStick},
+                       {"img32", "side16", frame(25), lampLit(2), greenStick},
+                       {"img33", "side17", frame(25), lampLit(3), blueStick},
+                       {"img34", "side18", frame(20), lampLit(4), yellowStick},
+                       {"img40", "side22", frame(10), coinBoxOpen, secondBall}});
     // The block takes the chisel and rests; the mallet drives it and the mask comes out of the wood.
     level.add(Prop{.scene = "img16",
                    .name = "side5",

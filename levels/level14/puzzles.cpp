@@ -5,41 +5,26 @@
 namespace mg {
 
 void addPuzzles(Rules& level) {
-    struct Lock {
-        const char* scene;
-        const char* prop;
-        const char* dials;
-        std::vector<int> targets;
-        DialForm form;
-        Flag needs, sets;
-        Items offers, consumes;
-        Effects opening;
-        std::vector<std::string> clues;
-    };
-    const std::vector<Lock> locks{
+    // These locks turn on after they have opened.
+    const std::vector<DialLockRow> turning{
         // The lit lamp throws its four panes of stars on the cabin wall.
-        {"img7", "door2", "aol", {5, 4, 7, 2}, DialForm::unguarded, lampLit, compassChestOpen, crescentCoin, {}, {}, {"img5"}},
+        {"img7", "door2", "aol", {5, 4, 7, 2}, lampLit, compassChestOpen, crescentCoin, {}, {"img5"}},
         // The chart's five masts fly their pennants at different heights.
-        {"img19", "door5", "bol", {9, 5, 6, 9, 7}, DialForm::unguarded, chartRead, astrolabeOpen, starKey, sailingChart, {}, {"img18"}},
+        {"img19", "door5", "bol", {9, 5, 6, 9, 7}, chartRead, astrolabeOpen, starKey, sailingChart, {"img18"}},
         // The verse names three winds, and the rose shows where each blows from.
-        {"img35", "door13", "dol", {6, 5, 4}, DialForm::unguarded, verseRead, sextantCaseOpen, ember, verse, {}, {"img34"}},
+        {"img35", "door13", "dol", {6, 5, 4}, verseRead, sextantCaseOpen, ember, verse, {"img34"}}};
+    addDialLocks(level, turning, DialForm::unguarded);
+    // These stand still once they have opened.
+    const std::vector<DialLockRow> standing{
         // The painted sky of the cabin: a sign in each of its sixteen panes.
-        {"img21", "door7", "col", {6, 4, 5, 7, 3, 2, 8, 9, 9, 7, 3, 6, 2, 4, 5, 8}, DialForm::guarded, starMapSeen, constellationSet, brassKey, {}, {}, {"img20"}},
+        {"img21", "door7", "col", {6, 4, 5, 7, 3, 2, 8, 9, 9, 7, 3, 6, 2, 4, 5, 8}, starMapSeen, constellationSet, brassKey,
+         {}, {"img20"}},
         // Behind the sun's five doors stand five stacks of coins.
-        {"img38", "", "fol", {2, 3, 6, 4, 5}, DialForm::guarded, sunMaskLit, eyeCaseOpen, {}, {}, {reveal("itm30"), reveal("itm31"), hide("veil")}, {"img37"}},
+        {"img38", "", "fol", {2, 3, 6, 4, 5}, sunMaskLit, eyeCaseOpen, {}, {}, {"img37"}, frame(15), Locking::standard,
+         {reveal("itm30"), reveal("itm31"), hide("veil")}},
         // The log's six watches, each kept by its own sign.
-        {"img43", "boxx", "jol", {7, 6, 5, 4, 3, 2}, DialForm::guarded, logRead, tillerBoxOpen, leatherPouch, captainsLog, {}, {"img42"}}};
-    for (const Lock& lock : locks) {
-        level.add(Puzzle{.scene = lock.scene,
-                         .prop = lock.prop,
-                         .mechanism = dials(lock.dials, lock.targets, lock.form),
-                         .needs = lock.needs,
-                         .sets = lock.sets,
-                         .offers = lock.offers,
-                         .consumes = lock.consumes,
-                         .opening = lock.opening,
-                         .clues = lock.clues});
-    }
+        {"img43", "boxx", "jol", {7, 6, 5, 4, 3, 2}, logRead, tillerBoxOpen, leatherPouch, captainsLog, {"img42"}}};
+    addDialLocks(level, standing);
 
     // Ten tiles of the mosaic table on its thirteen brass channels; the empty one ends in the last place.
     Effects hideTiles;

@@ -1,41 +1,25 @@
 #include "names.h"
+#include "runtime/openers.h"
 
 namespace mg {
 
 void addProps(Rules& level) {
     // What opens once something is used on it, and then gives what it held.
-    struct Opener {
-        const char* scene;
-        const char* name;
-        Frame stop;
-        Flag flag;
-        Items offers;
-    };
-    for (const Opener& opener : std::vector<Opener>{{"img15", "star", frame(55), starOpen, starAmulet},
-                                                    {"img18", "plant1", frame(25), plantOpen, plantAmulet},
-                                                    {"img34", "pot3", frame(21), pot3Open, rings[0]},
-                                                    {"img37", "box", frame(40), boxOpen, rings[2]},
-                                                    {"img5", "round", frame(22), roundOpen, diamond},
-                                                    {"img27", "door2", frame(26), door2Open, {}}}) {
-        level.add(Prop{.scene = opener.scene,
-                       .name = opener.name,
-                       .stop = opener.stop,
-                       .locking = Locking::early,
-                       .openWhen = opener.flag,
-                       .offers = opener.offers});
-    }
+    addOpeners(level,
+               {{"img15", "star", frame(55), starOpen, starAmulet},
+                {"img18", "plant1", frame(25), plantOpen, plantAmulet},
+                {"img34", "pot3", frame(21), pot3Open, rings[0]},
+                {"img37", "box", frame(40), boxOpen, rings[2]},
+                {"img5", "round", frame(22), roundOpen, diamond},
+                {"img27", "door2", frame(26), door2Open, {}}},
+               Locking::early);
 
     // Lifted, tipped or opened by a tap, at once.
-    for (const Opener& opener : std::vector<Opener>{{"img6", "stone", frame(2), stoneLifted, {}},
-                                                    {"img16", "pot1", frame(2), pot1Open, jarAmulet},
-                                                    {"img26", "pot2", frame(2), pot2Open, doorKey}}) {
-        level.add(Prop{.scene = opener.scene,
-                       .name = opener.name,
-                       .stop = opener.stop,
-                       .locking = Locking::none,
-                       .tapSets = opener.flag,
-                       .offers = opener.offers});
-    }
+    addClickProps(level,
+                  {{"img6", "stone", frame(2), stoneLifted, {}},
+                   {"img16", "pot1", frame(2), pot1Open, jarAmulet},
+                   {"img26", "pot2", frame(2), pot2Open, doorKey}},
+                  Locking::none);
 
     // Doors that the full sockets unbar.
     level.add(Prop{.scene = "img11", .name = "lock1", .stop = frame(2), .locking = Locking::none, .openWhen = sealComplete});

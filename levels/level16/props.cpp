@@ -1,75 +1,49 @@
 #include "names.h"
+#include "runtime/openers.h"
 
 namespace mg {
 namespace {
 
 /// What opens on a drop or a tap and offers what it held.
-void addOpeners(Rules& level) {
-    struct Opener {
-        const char* scene;
-        const char* name;
-        int stop;
-        Flag flag;
-        Items offers;
-        Locking locking = Locking::standard;
-    };
-    for (const Opener& opener : std::vector<Opener>{
-             {"img10", "side3", 28, kindlingLit, strongboxKey},
-             {"img11", "side4", 11, strongboxOpen, bronzeKey},
-             {"img12", "side5", 15, shieldWallOpen, {redShield, blueShield, greenShield}},
-             // The shields drop onto their pegs and the racks swing aside while the armoury stays live.
-             {"img13", "side6", 5, blueShieldHung, ironKey1, Locking::none},
-             {"img14", "side7", 5, greenShieldHung, ironKey2, Locking::none},
-             {"img15", "side8", 5, redShieldHung, ironKey3, Locking::none},
-             {"img16", "side9", 16, chest1Open, goldKey1},
-             {"img17", "side10", 16, chest2Open, goldKey2},
-             {"img18", "side11", 16, chest3Open, goldKey3},
-             {"img32", "side21", 40, tabletWiped, {}},
-             {"img39", "side26", 15, gourd1Cut, knob1},
-             {"img40", "side27", 15, gourd2Cut, knob2},
-             {"img41", "side28", 15, ropeBoxOpen, rope},
-             {"img46", "side29", 14, pailDipped, paintStick},
-             {"img47", "side31", 19, post1Painted, {}},
-             {"img48", "side32", 19, post2Painted, {}},
-             {"img55", "side38", 15, scaleChestOpen, ledger},
-             // The joined key and the tied rope are pictures: their second frame holds the item.
-             {"img19", "side12", 2, goldKeyJoined, gateKey, Locking::none},
-             {"img43", "bukkethit", 2, ropeTied, bucketOnRope, Locking::none}}) {
-        level.add(Prop{.scene = opener.scene,
-                       .name = opener.name,
-                       .stop = frame(opener.stop),
-                       .locking = opener.locking,
-                       .openWhen = opener.flag,
-                       .offers = opener.offers});
-    }
+void addDropOpeners(Rules& level) {
+    addOpeners(level, {{"img10", "side3", frame(28), kindlingLit, strongboxKey},
+                       {"img11", "side4", frame(11), strongboxOpen, bronzeKey},
+                       {"img12", "side5", frame(15), shieldWallOpen, {redShield, blueShield, greenShield}},
+                       {"img16", "side9", frame(16), chest1Open, goldKey1},
+                       {"img17", "side10", frame(16), chest2Open, goldKey2},
+                       {"img18", "side11", frame(16), chest3Open, goldKey3},
+                       {"img32", "side21", frame(40), tabletWiped, {}},
+                       {"img39", "side26", frame(15), gourd1Cut, knob1},
+                       {"img40", "side27", frame(15), gourd2Cut, knob2},
+                       {"img41", "side28", frame(15), ropeBoxOpen, rope},
+                       {"img46", "side29", frame(14), pailDipped, paintStick},
+                       {"img47", "side31", frame(19), post1Painted, {}},
+                       {"img48", "side32", frame(19), post2Painted, {}},
+                       {"img55", "side38", frame(15), scaleChestOpen, ledger}});
+    addOpeners(level,
+               {// The shields drop onto their pegs and the racks swing aside while the armoury stays live.
+                {"img13", "side6", frame(5), blueShieldHung, ironKey1},
+                {"img14", "side7", frame(5), greenShieldHung, ironKey2},
+                {"img15", "side8", frame(5), redShieldHung, ironKey3},
+                // The joined key and the tied rope are pictures: their second frame holds the item.
+                {"img19", "side12", frame(2), goldKeyJoined, gateKey},
+                {"img43", "bukkethit", frame(2), ropeTied, bucketOnRope}},
+               Locking::none);
     // The coins ring in the pan of the scales, one at a time; the pan keeps no count of its own.
     level.add(Prop{.scene = "img55", .name = "coinhit", .stop = frame(8), .locking = Locking::none});
 }
 
 /// What opens on a tap, once.
 void addTapProps(Rules& level) {
-    struct Opener {
-        const char* scene;
-        const char* name;
-        int stop;
-        Flag flag;
-        Items offers;
-    };
-    for (const Opener& opener : std::vector<Opener>{{"img23", "side15", 2, mapUnrolled, {}},
-                                                    {"img26", "side18", 10, jarOpen, secondLeaf},
-                                                    {"img37", "side24", 10, basket1Open, gourd1},
-                                                    {"img38", "side25", 10, basket2Open, gourd2},
-                                                    {"img50", "side34", 10, coffer1Open, coins[0]},
-                                                    {"img51", "side35", 10, coffer2Open, coins[1]},
-                                                    {"img52", "side36", 10, coffer3Open, coins[2]},
-                                                    {"img53", "side37", 10, coffer4Open, coins[3]},
-                                                    {"img56", "bookk", 2, bookOpened, {}}}) {
-        level.add(Prop{.scene = opener.scene,
-                       .name = opener.name,
-                       .stop = frame(opener.stop),
-                       .tapSets = opener.flag,
-                       .offers = opener.offers});
-    }
+    addClickProps(level, {{"img23", "side15", frame(2), mapUnrolled, {}},
+                          {"img26", "side18", frame(10), jarOpen, secondLeaf},
+                          {"img37", "side24", frame(10), basket1Open, gourd1},
+                          {"img38", "side25", frame(10), basket2Open, gourd2},
+                          {"img50", "side34", frame(10), coffer1Open, coins[0]},
+                          {"img51", "side35", frame(10), coffer2Open, coins[1]},
+                          {"img52", "side36", frame(10), coffer3Open, coins[2]},
+                          {"img53", "side37", frame(10), coffer4Open, coins[3]},
+                          {"img56", "bookk", frame(2), bookOpened, {}}});
 }
 
 /// The mortar and the still take their items stage by stage, and each can be left while it works.
@@ -121,7 +95,7 @@ void addDoors(Rules& level) {
 }  // namespace
 
 void addProps(Rules& level) {
-    addOpeners(level);
+    addDropOpeners(level);
     addTapProps(level);
     addStages(level);
     addDoors(level);
