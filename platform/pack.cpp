@@ -57,6 +57,37 @@ std::vector<Bytef> inflated(std::string_view bytes, uLongf size) {
     return out;
 }
 
+/// Reading MessagePack recurses, so an index nested far deeper than any drawing is refused before it is read.
+class Shallow : public json::json_sax_t {
+public:
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return ++depth_ < limit; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return --depth_, true; }
+    bool start_array(std::size_t) override { return ++depth_ < limit; }
+    bool end_array() override { return --depth_, true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+private:
+    static constexpr int limit = 1000;
+    int depth_ = 0;
+};
+
+json indexOf(const std::vector<Bytef>& packed) {
+    Shallow shallow;
+    if (!json::sax_parse(packed, &shallow, json::input_format_t::msgpack))
+        throw LoadError("the index is malformed");
+    return json::from_msgpack(packed);
+}
+
 /// The one list of the plain fields, for both directions.
 void plainFields(auto& art, auto visit) {
     visit("name", art.name);
@@ -176,8 +207,7 @@ Pack Pack::read(const std::filesystem::path& file) {
 
     try {
         const Reader reader{bytes, body.substr(header.indexSize)};
-        const json index =
-            json::from_msgpack(inflated(body.substr(0, header.indexSize), header.inflatedSize));
+        const json index = indexOf(inflated(body.substr(0, header.indexSize), header.inflatedSize));
         Pack pack{.module = index.at("module")};
         for (const auto& [name, art] : index.at("scenes").items()) pack.scenes[name] = reader.art(art);
         for (const auto& [name, blob] : index.at("sounds").items()) pack.sounds[name] = reader.blob(blob);

@@ -1,7 +1,10 @@
 #include "platform/store.h"
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -28,10 +31,32 @@ bool writeThrough(const std::filesystem::path& file, const std::string& text) {
            std::fflush(out.get()) == 0 && fsync(fileno(out.get())) == 0;
 }
 
+/// The beginning of a draft's name, which ends with the number of the process that writes it.
+std::string draftStem(const std::filesystem::path& file) {
+    return file.filename().string() + ".new";
+}
+
+/// A game that was killed while it wrote leaves its draft behind; that of a game still running is its own.
+void clearDrafts(const std::filesystem::path& file) {
+    const std::string stem = draftStem(file);
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(file.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        pid_t pid = 0;
+        if (!name.starts_with(stem)) continue;
+        const auto [last, fault] = std::from_chars(name.data() + stem.size(), name.data() + name.size(), pid);
+        if (fault != std::errc{} || last != name.data() + name.size() || pid <= 0) continue;
+        if (std::error_code kept; kill(pid, 0) != 0 && errno == ESRCH)
+            std::filesystem::remove(entry->path(), kept);
+    }
+}
+
 }  // namespace
 
 Store::Store(const std::filesystem::path& folder, const std::string& name, Log log)
     : file_(folder / (name + ".json")), log_(std::move(log)) {
+    clearDrafts(file_);
     if (std::error_code error; !std::filesystem::exists(file_, error)) return;
     try {
         // Copying and printing JSON recurse, so deep nesting, which no store of ours has, is refused.
@@ -78,7 +103,7 @@ void Store::flush() {
     for (const auto& [key, text] : texts_) all[key] = Json::parse(text);
 
     // A draft of its own for each process, so that two running games cannot mix their writes.
-    const std::filesystem::path draft = file_.string() + ".new" + std::to_string(getpid());
+    const std::filesystem::path draft = file_.parent_path() / (draftStem(file_) + std::to_string(getpid()));
     std::error_code error;
     if (writable_ && writeThrough(draft, all.dump(1) + '\n')) {
         std::filesystem::rename(draft, file_, error);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -71,6 +73,34 @@ TEST_F(StoreTest, AWriteThatIsCutShortLeavesTheOldFileAndIsMadeUpLater) {
     EXPECT_EQ(open().get("coins"), Store::Value(5.0));
     store.flush();
     EXPECT_EQ(open().get("coins"), Store::Value(6.0));
+}
+
+TEST_F(StoreTest, TheDraftOfAGameThatWasKilledGoesAndThatOfARunningGameStays) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const pid_t running = fork();
+    if (running == 0) {
+        pause();
+        _exit(0);
+    }
+    const std::vector<std::string> kept{"room1.json.new" + std::to_string(running), "room1.json.newer",
+                                        "room1.json.new12x", "room2.json.new" + std::to_string(gone)};
+    for (const std::string& name : kept) folder.write(name, "{}");
+    folder.write("room1.json.new" + std::to_string(gone), "{\"coins\": 1}");
+
+    Store store = open();
+    store.set("coins", 2.0);
+    store.flush();
+    std::set<std::string> left;
+    for (const auto& file : std::filesystem::directory_iterator(folder.path))
+        left.insert(file.path().filename());
+    std::set<std::string> expected(kept.begin(), kept.end());
+    expected.insert("room1.json");
+    EXPECT_EQ(left, expected);
+    EXPECT_EQ(open().get("coins"), Store::Value(2.0));
+    kill(running, SIGKILL);
+    waitpid(running, nullptr, 0);
 }
 
 }  // namespace
