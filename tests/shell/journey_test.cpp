@@ -26,6 +26,17 @@ struct Journey : Phone {
         tap("500");
         EXPECT_EQ(screen(), "level");
     }
+
+    /// Scrolls the strip to the level's button.
+    std::string reach(int number) {
+        const std::string button = "S" + std::to_string(number);
+        while (!device->reach(*shown(button))) tap("nextlevel 1000");
+        return button;
+    }
+
+    static std::string routeOf(int number) {
+        return std::string(ROUTES) + "/level" + (number < 10 ? "0" : "") + std::to_string(number) + ".route";
+    }
 };
 
 TEST_F(Journey, TheFirstEscapePaysItsCoinsAndTheyOutlastARestart) {
@@ -52,15 +63,97 @@ TEST_F(Journey, EveryLevelIsBoughtOpenedAndEscapedAndPaysItsCoins) {
         SCOPED_TRACE("level " + std::to_string(number));
         const int price = checkCoinsOpen.at(number - 1);
         start({{"coinPoint", price + 10}});
-        const std::string button = "S" + std::to_string(number);
-        while (!device->reach(*shown(button))) tap("nextlevel 1000");
-        tap(button);
+        tap(reach(number));
         EXPECT_EQ(coins(), 10);
         EXPECT_EQ(stored()["levelopen_" + std::to_string(number)], true);
-        escape(number, std::string(ROUTES) + "/level" + (number < 10 ? "0" : "") + std::to_string(number) + ".route");
+        escape(number, routeOf(number));
         EXPECT_EQ(coins(), 10 + completionReward);
         EXPECT_EQ(stored()["levelCompletedPoints_" + std::to_string(number)], true);
     }
+}
+
+// A new player on the desktop, who has only the coins that the game pays: the wheel, the trailer and the share
+// sheet once a day, and each first escape. The game starts afresh each day, and on some days once more, so the store
+// carries everything; each level is bought as soon as the balance covers it, and escaped along its route.
+TEST_F(Journey, ANewPlayerEarnsEveryLevelDayByDayAndEscapesThemAll) {
+    modules = programFolder() / "modules";
+    desktopClients = true;
+    const auto key = [](const char* name, int level) { return name + std::to_string(level); };
+    const auto offersUsed = [this] {
+        std::string used;
+        for (const char* offer : {"mc1", "mc2", "mc11"}) used += shown(offer)->frame() == 2 ? '1' : '0';
+        return used;
+    };
+
+    services.dayOfMonth = 1;
+    start();
+    int balance = 100;
+    EXPECT_EQ(coins(), balance);
+    tap("S1");
+    escape(1, routeOf(1));
+    EXPECT_EQ(coins(), balance += puzzleReward + completionReward);
+
+    const std::array monthLengths{31, 28, 31, 30};
+    int next = 2, day = 1, month = 0, days = 0;
+    for (; next <= levelCount; ++days) {
+        SCOPED_TRACE("day " + std::to_string(day) + " of month " + std::to_string(month + 1));
+        ASSERT_LT(month, 4) << "still " << balance << " coins for level " << next;
+        if (days > 0) {
+            services.dayOfMonth = day;
+            start();
+            EXPECT_EQ(coins(), balance) << "the store lost coins overnight";
+        }
+        tap("earn_bt");
+        EXPECT_EQ(offersUsed(), "000") << "each day brings its offers afresh";
+        luck = days * 0.37 - static_cast<int>(days * 0.37);
+        tap("mc1 spinbt 3000");
+        const int prize = shown("prize")->number();
+        tap("close_bt");
+        EXPECT_EQ(coins(), balance += prize);
+        tap("mc2 11000");
+        EXPECT_EQ(coins(), balance += shareReward) << "the trailer watched to its end";
+        tap("bt3 500 mc11 copy_bt 1000");
+        EXPECT_EQ(coins(), balance += shareReward) << "the share sheet";
+        EXPECT_EQ(offersUsed(), "111");
+        tap("purchasepanel.close_bt");
+
+        if (days % 5 == 1) {
+            start();
+            tap("earn_bt");
+            EXPECT_EQ(offersUsed(), "111") << "a second start on the same day";
+            tap("mc1 giftnotget.close_bt mc2 giftnotget.close_bt purchasepanel.close_bt");
+            EXPECT_EQ(coins(), balance);
+        }
+
+        for (int price; next <= levelCount && balance >= (price = checkCoinsOpen.at(next - 1)); ++next) {
+            SCOPED_TRACE("level " + std::to_string(next));
+            tap(reach(next));
+            EXPECT_EQ(coins(), balance -= price);
+            EXPECT_EQ(stored()[key("levelopen_", next)], true);
+            escape(next, routeOf(next));
+            // Escapes pay only while some level is still locked.
+            EXPECT_EQ(coins(), balance += next < levelCount ? completionReward : 0);
+        }
+        if (next <= levelCount) {
+            tap(reach(next) + " purchasepanel.close_bt");
+            EXPECT_EQ(coins(), balance) << "a level that the balance does not cover";
+            EXPECT_EQ(stored()[key("levelopen_", next)], false);
+        }
+
+        if (++day > monthLengths.at(month)) {
+            day = 1;
+            ++month;
+        }
+    }
+
+    start();
+    EXPECT_EQ(coins(), balance);
+    const Json store = stored();
+    for (int level = 1; level <= levelCount; ++level) {
+        EXPECT_EQ(store[key("levelopen_", level)], true) << level;
+        EXPECT_EQ(store[key("levelCompletedPoints_", level)], level < levelCount) << level;
+    }
+    EXPECT_EQ(store["alllevelCompleted"], true);
 }
 
 }  // namespace
