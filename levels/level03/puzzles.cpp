@@ -29,7 +29,7 @@ void addPuzzles(Rules& level) {
                      .sets = vanesSet,
                      .opening = {reveal("itm4"), offer(figs)},
                      .clues = {"img10"}});
-    // The letter writes in numerals what the chest counts in pips.
+    // The letter writes in numerals what the egg kiln counts in pips.
     level.add(Puzzle{.scene = "img22",
                      .prop = "door5",
                      .mechanism = dials("dol", {5, 4, 6, 7}),
