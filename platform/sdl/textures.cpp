@@ -35,10 +35,10 @@ Owned<SDL_Surface> decode(const Picture& picture, Point density) {
         IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     if (image) image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     const SDL_Point size = shownSize(picture, density);
-    if (!image || (size.x == image->w && size.y == image->h)) return image;
-    auto fitted = newSurface(size.x, size.y);
-    SDL_SoftStretchLinear(image.get(), nullptr, fitted.get(), nullptr);
-    return fitted;
+    if (!image || size.x * size.y >= image->w * image->h) return image;
+    auto shrunk = newSurface(size.x, size.y);
+    SDL_SoftStretchLinear(image.get(), nullptr, shrunk.get(), nullptr);
+    return shrunk;
 }
 
 Textures::Textures(SDL_Renderer& renderer, Point density) : renderer_(renderer), density_(density) {
@@ -72,8 +72,9 @@ Textures::Entry& Textures::entry(const Picture& picture) {
     Entry& found = place->second;
     if (isNew) {
         found.decoding = std::async(std::launch::deferred, decode, picture, density_);
+        // Blurred backgrounds are stored tiny; nothing else comes near a hundred pixels to the byte.
         const SDL_Point size = shownSize(picture, density_);
-        found.bytes = static_cast<std::size_t>(size.x) * size.y * 4;
+        found.bytes = std::min<std::size_t>(size.x * size.y, picture.image.bytes.size() * 100) * 4;
         bytes_ += found.bytes;
     }
     found.lastUse = frame_;

@@ -11,9 +11,8 @@
 
 namespace mg::sdl {
 
-/// Decodes the picture for `density` pixels to a stage unit. It is stretched to the size it is shown at, so
-/// that drawing is a plain copy: the software renderer would otherwise filter a tiny blurred background up to
-/// the whole screen again in every frame. Null if it cannot be decoded.
+/// Decodes the picture for `density` pixels to a stage unit. It is shrunk to the size it is shown at, so that
+/// drawing is a plain copy; what is smaller stays small. Null if it cannot be decoded.
 Owned<SDL_Surface> decode(const Picture& picture, Point density);
 
 class Textures {
