@@ -234,9 +234,10 @@ How:
 - Tap on a level: the game in its window, from level select, from the tap on the level's button to the
   first picture of its start screen shown. Backdrop: decoded and shrunk as the game does, on one thread.
 - Frames: the level alone on the headless device, in real time, drawn by the game's own painter with the
-  software renderer into a 1280 × 768 picture, as the window draws when something changed. Each touch of
-  the route comes 300 ms after the one before, or once the game is at rest if that is later. A still
-  room's frame: the first room at rest, drawn again and again.
+  software renderer into a 1280 × 768 picture, as the window draws when something changed. A frame's time
+  is all the game's thread did for it: the tick, the touch and the scene that it built, and the drawing.
+  Each touch of the route comes 300 ms after the one before, or once the game is at rest if that is later.
+  A still room's frame: the first room at rest, drawn again and again.
 - A still room: the game in its window, in the level's first room; CPU time of all its threads.
 - Peak memory: the largest resident size of the window probe and of the route probe.
 - Growth: the game on the headless device, drawn by the same painter, with each level opened from level

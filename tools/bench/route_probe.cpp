@@ -6,6 +6,8 @@
 #include <sstream>
 #include <thread>
 
+#include <SDL_image.h>
+
 #include "autoplay/route.h"
 #include "bench/probe.h"
 #include "bench/probes.h"
@@ -29,13 +31,18 @@ public:
     explicit Pacer(HeadlessDevice& device) : device_(device) {}
 
     void tick(Millis most = displayTick) {
-        if (device_.stage().takeChanged()) frames.push_back(draw());
+        // A picture costs the game's thread all it did since it last woke: the time that passed, the touch
+        // that came meanwhile with the scene it built, and the drawing.
+        if (device_.stage().takeChanged()) {
+            draw();
+            frames.push_back(millisSince(woke_));
+        }
         Millis sleep = most;
         if (const auto quiet = device_.quietFor()) {
             sleep = std::min(sleep, std::max(*quiet, shortestFrame) - Millis(Clock::now() - advanced_));
         }
         if (sleep > Millis{0}) std::this_thread::sleep_for(sleep);
-        const Clock::time_point now = Clock::now();
+        const Clock::time_point now = woke_ = Clock::now();
         device_.advance(now - std::exchange(advanced_, now));
     }
 
@@ -63,12 +70,12 @@ public:
         return median(times);
     }
 
-    std::vector<double> frames;  ///< the milliseconds that each drawing took
+    std::vector<double> frames;  ///< the milliseconds of work that each picture took
 
 private:
     HeadlessDevice& device_;
     sdl::Camera camera_{screenWidth, screenHeight};
-    Clock::time_point advanced_ = Clock::now();
+    Clock::time_point advanced_ = Clock::now(), woke_ = advanced_;
 };
 
 /// Plays the route's steps, a touch no sooner than `touchGap` after the one before. Returns the number of
@@ -111,10 +118,14 @@ std::vector<double> decodeBackdrops(const Pack& pack) {
     for (const auto& [name, scene] : pack.scenes) gather(scene);
     std::vector<double> times;
     for (const auto& [id, picture] : backdrops) {
+        const std::string_view bytes = picture->image.bytes;
+        const sdl::Owned<SDL_Surface> stored(
+            IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+        if (!stored || stored->w < screenWidth) continue;
         const Clock::time_point start = Clock::now();
         const auto surface = sdl::decode(*picture, density);
         const double took = millisSince(start);
-        if (surface && surface->w == screenWidth) times.push_back(took);
+        if (surface) times.push_back(took);
     }
     return times;
 }
