@@ -81,6 +81,7 @@ TEST_P(LevelSoundsTest, TheExitSilencesEverySoundAndEveryPickUpIsHeard) {
     const auto exitDrop = std::ranges::find_if(
         lines.rbegin(), lines.rend(), [](const std::string& line) { return line.starts_with("drag "); });
     ASSERT_NE(exitDrop, lines.rend());
+    game.player.settle();
 
     const auto taken = [&] {
         int count = 0;
