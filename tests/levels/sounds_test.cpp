@@ -114,7 +114,7 @@ TEST_P(LevelSoundsTest, TheExitSilencesEverySoundAndEveryPickUpIsHeard) {
     EXPECT_TRUE(game.device.audio().history().at(static_cast<std::size_t>(other) - 1).stopped);
 }
 
-// The levels whose rules these are; the loop belongs to the first eight, which others check on their own.
+// The first two of the eight levels that have a loop, mute and pause.
 INSTANTIATE_TEST_SUITE_P(FirstTwo, LevelSoundsTest, testing::Values(1, 2),
                          [](const testing::TestParamInfo<int>& info) { return levelName(info.param); });
 
