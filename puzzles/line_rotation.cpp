@@ -56,9 +56,11 @@ class Rotation : public Mechanism {
 public:
     explicit Rotation(LineRotation rules) : rules_(std::move(rules)) {}
 
-    /// Only the buttons take presses. The tiles are set by `arm`, which runs on every showing, solved or not.
+    /// Only the buttons take presses.
     std::vector<std::string> controls() const override { return family("bt", rules_.lines.size()); }
-    std::vector<int> frames(bool /*solved*/) const override { return {}; }
+    // The buttons only turn the tiles, so what a room's copy shows is the tiles.
+    std::vector<int> frames(bool solved) const override { return solved ? rules_.goal : rules_.start; }
+    std::vector<std::string> pictures() const override { return family("a", rules_.start.size()); }
     bool outlastsSolving() const override { return true; }
     Codes codes() const override {
         Codes codes{{"start", rules_.start}, {"goal", rules_.goal}};
@@ -66,9 +68,6 @@ public:
         return codes;
     }
     void arm(PuzzleSite& site) const override {
-        const Controls tiles(site.scene(), family("a", rules_.start.size()));
-        const std::vector<int>& pictures = site.solved() ? rules_.goal : rules_.start;
-        for (int tile = 1; tile <= tiles.count(); ++tile) tiles[tile].showFrame(pictures[tile - 1]);
         site.scene().attach<Attempt>(site, Controls(site.scene(), family("a", rules_.start.size())),
                                      Controls(site.scene(), family("bt", rules_.lines.size())), rules_);
     }

@@ -24,8 +24,10 @@ public:
 
     /// The names of what is tapped, in their numbered order.
     virtual std::vector<std::string> controls() const = 0;
-    /// The frame that each control shows at the start, or once solved. Empty if they have no frames.
+    /// The frame that each of `pictures` shows at the start, or once solved. Empty if they have no frames.
     virtual std::vector<int> frames(bool solved) const = 0;
+    /// The parts whose frames those are: the controls themselves, unless they only move other parts.
+    virtual std::vector<std::string> pictures() const { return controls(); }
     virtual void arm(PuzzleSite& site) const = 0;
     /// Whether it is armed even when it is found solved.
     virtual bool outlastsSolving() const { return false; }

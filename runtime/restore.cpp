@@ -46,9 +46,9 @@ struct Restorer {
     void restore(const SceneRules& rules) const {
         restoreCopiesIn(scene);
         for (const Puzzle& puzzle : rules.puzzles) {
-            const auto controls = puzzle.mechanism->controls();
+            const auto pictures = puzzle.mechanism->pictures();
             const auto frames = puzzle.mechanism->frames(puzzle.sets && board.isSet(*puzzle.sets));
-            for (std::size_t i = 0; i < frames.size(); ++i) showFrame(controls[i], frames[i]);
+            for (std::size_t i = 0; i < frames.size(); ++i) showFrame(pictures[i], frames[i]);
         }
         for (const Prop& prop : rules.props) {
             const auto reached =

@@ -83,9 +83,10 @@ private:
         for (const std::string& clue : puzzle.clues) leadsTo(clue);
         const auto controls = puzzle.mechanism->controls();
         for (const std::string& control : controls) need(control, "control");
+        const auto pictures = puzzle.mechanism->pictures();
         for (const bool solved : {false, true}) {
             const auto frames = puzzle.mechanism->frames(solved);
-            for (std::size_t i = 0; i < frames.size(); ++i) needFrame(controls[i], "control", frames[i]);
+            for (std::size_t i = 0; i < frames.size(); ++i) needFrame(pictures[i], "control", frames[i]);
         }
         if (isDialLock(puzzle)) checkDials(controls, std::ranges::max(puzzle.mechanism->frames(true)));
     }
