@@ -1,41 +1,24 @@
 #include "names.h"
+#include "runtime/openers.h"
 
 namespace mg {
 
 void addProps(Rules& level) {
-    struct Opener {
-        const char* scene;
-        const char* name;
-        Flag flag;
-        Item item;
-    };
     // Each opens on a tap and holds one thing.
-    for (const Opener& opener : std::vector<Opener>{{"img6", "pot1", waterJarOpen, scarabs[0]},
-                                                    {"img9", "door1", grainSackOpen, scarabs[2]},
-                                                    {"img10", "pot3", copperPotOpen, scarabs[3]},
-                                                    {"img11", "bar", counterDrawerOpen, crowbar},
-                                                    {"img13", "door3", snakeBasketOpen, scarabs[5]},
-                                                    {"img14", "door4", casketOpen, scarabs[6]}}) {
-        level.add(Prop{.scene = opener.scene,
-                       .name = opener.name,
-                       .stop = frame(15),
-                       .tapSets = opener.flag,
-                       .offers = opener.item});
-    }
+    addClickProps(level, {{"img6", "pot1", frame(15), waterJarOpen, scarabs[0]},
+                          {"img9", "door1", frame(15), grainSackOpen, scarabs[2]},
+                          {"img10", "pot3", frame(15), copperPotOpen, scarabs[3]},
+                          {"img11", "bar", frame(15), counterDrawerOpen, crowbar},
+                          {"img13", "door3", frame(15), snakeBasketOpen, scarabs[5]},
+                          {"img14", "door4", frame(15), casketOpen, scarabs[6]}});
     // Each is opened by a tool.
-    for (const Opener& opener : std::vector<Opener>{{"img8", "pot2", sealedJarBroken, scarabs[1]},
-                                                    {"img12", "door2", cratePried, scarabs[4]},
-                                                    {"img36", "door14", cofferOpen(1), hoodStones[0]},
-                                                    {"img37", "door15", cofferOpen(2), hoodStones[1]},
-                                                    {"img38", "door16", cofferOpen(3), hoodStones[2]},
-                                                    {"img39", "door17", cofferOpen(4), hoodStones[3]},
-                                                    {"img40", "door18", cofferOpen(5), hoodStones[4]}}) {
-        level.add(Prop{.scene = opener.scene,
-                       .name = opener.name,
-                       .stop = frame(20),
-                       .openWhen = opener.flag,
-                       .offers = opener.item});
-    }
+    addOpeners(level, {{"img8", "pot2", frame(20), sealedJarBroken, scarabs[1]},
+                       {"img12", "door2", frame(20), cratePried, scarabs[4]},
+                       {"img36", "door14", frame(20), cofferOpen(1), hoodStones[0]},
+                       {"img37", "door15", frame(20), cofferOpen(2), hoodStones[1]},
+                       {"img38", "door16", frame(20), cofferOpen(3), hoodStones[2]},
+                       {"img39", "door17", frame(20), cofferOpen(4), hoodStones[3]},
+                       {"img40", "door18", frame(20), cofferOpen(5), hoodStones[4]}});
     level.add(Prop{.scene = "img31",
                    .name = "bot",
                    .stop = frame(15),

@@ -1,44 +1,31 @@
 #include "names.h"
+#include "runtime/openers.h"
 
 namespace mg {
 namespace {
 
-struct Container {
-    const char* scene;
-    const char* name;
-    Flag flag;
-    Items holds;
-};
-
 /// Each is opened with a tap, once, and plays to its frame 15.
 void addTapOpeners(Rules& level) {
-    for (const Container& pot : std::vector<Container>{{"img16", "plant1", agavePotOpen, balls[0]},
-                                                       {"img17", "pot", waterJarOpen, balls[1]},
-                                                       {"img19", "plant2", cactusPotOpen, balls[2]},
-                                                       {"img20", "stone1", altarStoneOpen, balls[3]}}) {
-        level.add(Prop{.scene = pot.scene, .name = pot.name, .stop = frame(15), .tapSets = pot.flag, .offers = pot.holds});
-    }
+    addClickProps(level, {{"img16", "plant1", frame(15), agavePotOpen, balls[0]},
+                          {"img17", "pot", frame(15), waterJarOpen, balls[1]},
+                          {"img19", "plant2", frame(15), cactusPotOpen, balls[2]},
+                          {"img20", "stone1", frame(15), altarStoneOpen, balls[3]}});
     // The sand is swept off the tablet to show what is cut in it.
     level.add(Prop{.scene = "img43", .name = "sand", .stop = frame(55), .tapSets = sandSwept});
 }
 
 /// Each shows its second frame, with what it holds, and takes no lock.
 void addHolders(Rules& level) {
-    for (const Container& holder : std::vector<Container>{{"img18", "ung", hideMoved, balls[4]},
-                                                          {"img30", "arr1", firstQuiverEmptied, arrows[0]},
-                                                          {"img31", "arr2", secondQuiverEmptied, arrows[1]},
-                                                          {"img10", "puchi1", scarabOpened(1), {}},
-                                                          {"img10", "puchi2", scarabOpened(2), {}},
-                                                          {"img10", "puchi3", scarabOpened(3), {}},
-                                                          {"img10", "puchi4", scarabOpened(4), {}},
-                                                          {"img38", "paper", letterUnfolded, {}}}) {
-        level.add(Prop{.scene = holder.scene,
-                       .name = holder.name,
-                       .stop = frame(2),
-                       .locking = Locking::none,
-                       .tapSets = holder.flag,
-                       .offers = holder.holds});
-    }
+    addClickProps(level,
+                  {{"img18", "ung", frame(2), hideMoved, balls[4]},
+                   {"img30", "arr1", frame(2), firstQuiverEmptied, arrows[0]},
+                   {"img31", "arr2", frame(2), secondQuiverEmptied, arrows[1]},
+                   {"img10", "puchi1", frame(2), scarabOpened(1), {}},
+                   {"img10", "puchi2", frame(2), scarabOpened(2), {}},
+                   {"img10", "puchi3", frame(2), scarabOpened(3), {}},
+                   {"img10", "puchi4", frame(2), scarabOpened(4), {}},
+                   {"img38", "paper", frame(2), letterUnfolded, {}}},
+                  Locking::none);
     level.add(Prop{.scene = "img23", .name = "axe", .stop = frame(2), .openWhen = caseCut, .offers = bronzeKey});
     level.add(Prop{.scene = "img41", .name = "bird", .stop = frame(2), .openWhen = falconFed, .offers = hutchKey});
 }

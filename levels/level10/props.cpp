@@ -1,38 +1,24 @@
 #include "names.h"
+#include "runtime/openers.h"
 
 namespace mg {
 namespace {
 
 /// What a drop or a tap opens, and what it then offers.
-void addOpeners(Rules& level) {
-    struct Opener {
-        const char* scene;
-        const char* name;
-        int stop;
-        Condition open;
-        Items offers;
-    };
-    const std::vector<Opener> openers{{"img27", "drum1", 12, drumOpen(1), pyreLogs[0]},
-                                      {"img28", "drum2", 12, drumOpen(2), pyreLogs[1]},
-                                      {"img29", "drum3", 12, drumOpen(3), pyreLogs[2]},
-                                      {"img35", "water", 25, cisternPoured, flint},
-                                      {"img36", "fire1", 20, brazierLit, torch},
-                                      {"img37", "door10", 20, hutDoorOpen, oilPot},
-                                      {"img42", "ung", 10, mortarGround, bambooSpout(1)},
-                                      {"img43", "poot", 12, gongStruck, cassavaCake},
-                                      {"img34", "door9", 15, allHooksHung, waterJar},
-                                      {"img46", "tusk", 25, tuskRaised, {}},
-                                      {"img7", "ratbox", 5, ratFed, {}},
-                                      {"img44", "fire2", 5, hearthLit, {}}};
-    for (const Opener& opener : openers) {
-        level.add(Prop{.scene = opener.scene,
-                       .name = opener.name,
-                       .stop = frame(opener.stop),
-                       .openWhen = opener.open,
-                       .offers = opener.offers});
-    }
-    level.add(Prop{
-        .scene = "img9", .name = "chadi1", .stop = frame(15), .tapSets = basketOpen, .offers = parrotPeg});
+void addOpenersAndPlants(Rules& level) {
+    addOpeners(level, {{"img27", "drum1", frame(12), drumOpen(1), pyreLogs[0]},
+                       {"img28", "drum2", frame(12), drumOpen(2), pyreLogs[1]},
+                       {"img29", "drum3", frame(12), drumOpen(3), pyreLogs[2]},
+                       {"img35", "water", frame(25), cisternPoured, flint},
+                       {"img36", "fire1", frame(20), brazierLit, torch},
+                       {"img37", "door10", frame(20), hutDoorOpen, oilPot},
+                       {"img42", "ung", frame(10), mortarGround, bambooSpout(1)},
+                       {"img43", "poot", frame(12), gongStruck, cassavaCake},
+                       {"img34", "door9", frame(15), allHooksHung, waterJar},
+                       {"img46", "tusk", frame(25), tuskRaised, {}},
+                       {"img7", "ratbox", frame(5), ratFed, {}},
+                       {"img44", "fire2", frame(5), hearthLit, {}}});
+    addClickProps(level, {{"img9", "chadi1", frame(15), basketOpen, parrotPeg}});
     for (int orchid = 1; orchid <= 4; ++orchid) {
         level.add(Prop{.scene = numbered("img", 11 + 2 * orchid),
                        .name = numbered("plant", orchid),
@@ -85,7 +71,7 @@ void addGates(Rules& level) {
 }  // namespace
 
 void addProps(Rules& level) {
-    addOpeners(level);
+    addOpenersAndPlants(level);
     addGates(level);
     level.add(ExitAnimation{.scene = "img1", .name = "edoor", .stop = frame(75)});
 }
