@@ -106,8 +106,11 @@ void Textures::expect(const std::vector<Picture>& pictures) {
     for (const Picture& picture : pictures) {
         const auto known = entries_.find(picture.image.id);
         if (known != entries_.end() && known->second.lastUse == frame_) continue;
+        // What is decoded already costs nothing more, so only what still must be decoded counts.
         const Entry& wanted = entry(picture);
-        if (wanted.decoding.valid()) queue_.push_back(wanted.decoding);
+        if (!wanted.decoding.valid() || wanted.decoding.wait_for(Millis{0}) == std::future_status::ready)
+            continue;
+        queue_.push_back(wanted.decoding);
         if ((bytes += wanted.bytes) > aheadBytes) break;
     }
     wake_.notify_all();
