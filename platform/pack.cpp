@@ -1,37 +1,18 @@
-// Layout: a Header, the index as deflated MessagePack, then every blob once.
+// Layout: a Header, the index as deflated plain binary (see Writer), then every blob once.
 #include "platform/pack.h"
 
 #include <zlib.h>
 
+#include <bit>
 #include <cstring>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace mg {
-
-using nlohmann::json;
-
-static void to_json(json& out, Point p) {
-    out = {p.x, p.y};
-}
-
-static void from_json(const json& in, Point& p) {
-    p = {in.at(0), in.at(1)};
-}
-
-static void to_json(json& out, const Rect& r) {
-    out = {r.x, r.y, r.w, r.h};
-}
-
-static void from_json(const json& in, Rect& r) {
-    r = {in.at(0), in.at(1), in.at(2), in.at(3)};
-}
-
 namespace {
 
 struct Header {
-    std::array<char, 8> magic{'M', 'G', 'P', 'A', 'C', 'K', '0', '2'};
+    std::array<char, 8> magic{'M', 'G', 'P', 'A', 'C', 'K', '0', '3'};
     std::uint64_t checksum = 0;
     std::uint64_t indexSize = 0, inflatedSize = 0;
 };
@@ -40,139 +21,220 @@ std::uint64_t hashOf(std::string_view bytes) {
     return std::hash<std::string_view>{}(bytes);
 }
 
-std::string deflated(const std::vector<Bytef>& bytes) {
+std::string deflated(std::string_view bytes) {
     uLongf size = compressBound(bytes.size());
     std::string out(size, '\0');
-    compress(reinterpret_cast<Bytef*>(out.data()), &size, bytes.data(), bytes.size());
+    compress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+             bytes.size());
     return out.substr(0, size);
 }
 
-std::vector<Bytef> inflated(std::string_view bytes, uLongf size) {
+std::string inflated(std::string_view bytes, uLongf size) {
     constexpr uLongf bestRatio = 1032;
-    std::vector<Bytef> out(std::min(size, bytes.size() * bestRatio));
+    std::string out(std::min(size, bytes.size() * bestRatio), '\0');
     if (out.size() != size ||
-        uncompress(out.data(), &size, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()) != Z_OK) {
+        uncompress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+                   bytes.size()) != Z_OK) {
         throw LoadError("the index cannot be inflated");
     }
     return out;
 }
 
-/// Reading MessagePack recurses, so an index nested far deeper than any drawing is refused before it is read.
-class Shallow : public json::json_sax_t {
-public:
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return ++depth_ < limit; }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return --depth_, true; }
-    bool start_array(std::size_t) override { return ++depth_ < limit; }
-    bool end_array() override { return --depth_, true; }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
-        return false;
-    }
-
-private:
-    static constexpr int limit = 1000;
-    int depth_ = 0;
-};
-
-json indexOf(const std::vector<Bytef>& packed) {
-    Shallow shallow;
-    if (!json::sax_parse(packed, &shallow, json::input_format_t::msgpack))
-        throw LoadError("the index is malformed");
-    return json::from_msgpack(packed);
-}
-
 /// The one list of the plain fields, for both directions.
 void plainFields(auto& art, auto visit) {
-    visit("name", art.name);
-    visit("label", art.label);
-    visit("covers", art.covers);
-    visit("at", art.at);
-    visit("frames", art.frames);
-    visit("loops", art.loops);
-    visit("present", art.present);
-    visit("hidden", art.hidden);
-    visit("cover", art.cover);
-    visit("additive", art.additive);
-    visit("copy", art.copy);
+    visit(art.name);
+    visit(art.label);
+    visit(art.covers);
+    visit(art.at);
+    visit(art.frames);
+    visit(art.present);
 }
 
+/// Art's switches and which of its optional parts follow, as bits of one number.
+struct Has {
+    static constexpr std::uint32_t loops = 1U << 0U;
+    static constexpr std::uint32_t hidden = 1U << 1U;
+    static constexpr std::uint32_t cover = 1U << 2U;
+    static constexpr std::uint32_t additive = 1U << 3U;
+    static constexpr std::uint32_t copy = 1U << 4U;
+    static constexpr std::uint32_t area = 1U << 5U;
+    static constexpr std::uint32_t window = 1U << 6U;
+    static constexpr std::uint32_t picture = 1U << 7U;
+    static constexpr std::uint32_t digits = 1U << 8U;
+};
+
+void switches(auto& art, auto visit) {
+    visit(Has::loops, art.loops);
+    visit(Has::hidden, art.hidden);
+    visit(Has::cover, art.cover);
+    visit(Has::additive, art.additive);
+    visit(Has::copy, art.copy);
+}
+
+/// Counts and sizes are written in seven-bit groups, low first; other numbers in their own four or eight
+/// bytes, little-endian; a string is its size and its bytes; a list its count and its items.
 class Writer {
 public:
-    json write(const Blob& blob) {
+    void count(std::uint64_t value) {
+        for (; value >= 0x80U; value >>= 7U) index_ += static_cast<char>((value & 0x7FU) | 0x80U);
+        index_ += static_cast<char>(value);
+    }
+    void word(std::uint64_t value) { raw(&value, sizeof value); }
+    void write(float value) { raw(&value, sizeof value); }
+    void write(int value) { raw(&value, sizeof value); }
+    void write(Point p) { write(p.x), write(p.y); }
+    void write(const Rect& r) { write(r.x), write(r.y), write(r.w), write(r.h); }
+    void write(std::string_view text) {
+        count(text.size());
+        index_ += text;
+    }
+    void write(const std::vector<bool>& bits) {
+        count(bits.size());
+        for (const bool bit : bits) index_ += static_cast<char>(bit);
+    }
+
+    void write(const Blob& blob) {
         const auto [place, isNew] = offsets_.try_emplace(blob.id, blobs_.size());
         if (isNew) blobs_ += blob.bytes;
-        return {blob.id, place->second, blob.bytes.size()};
+        word(blob.id);
+        count(place->second);
+        count(blob.bytes.size());
     }
 
-    json write(const Picture& picture) {
-        return {write(picture.image), picture.box, picture.solid, picture.opaque};
+    void write(const Picture& picture) {
+        write(picture.image);
+        write(picture.box);
+        write(picture.solid);
+        index_ += static_cast<char>(picture.opaque);
     }
 
-    json write(const Art& art) {
-        json out = json::object();
-        plainFields(art, [&]<class T>(const char* key, const T& value) {
-            if (value != T{}) out[key] = value;
-        });
-        if (!art.poses.empty()) {
-            std::vector<std::uint8_t> raw(art.poses.size() * sizeof(Pose));
-            std::memcpy(raw.data(), art.poses.data(), raw.size());
-            out["poses"] = json::binary(std::move(raw));
-        }
-        if (art.area) out["area"] = *art.area;
-        if (art.window) out["window"] = *art.window;
-        if (art.picture) out["picture"] = write(*art.picture);
+    void write(const Art& art) {
+        plainFields(art, [&](const auto& value) { write(value); });
+        std::uint32_t has = 0;
+        switches(art, [&](std::uint32_t bit, bool on) { has |= on ? bit : 0; });
+        has |= (art.area ? Has::area : 0) | (art.window ? Has::window : 0) |
+               (art.picture ? Has::picture : 0) | (art.digits ? Has::digits : 0);
+        count(has);
+        count(art.poses.size());
+        raw(art.poses.data(), art.poses.size() * sizeof(Pose));
+        if (art.area) write(*art.area);
+        if (art.window) write(*art.window);
+        if (art.picture) write(*art.picture);
         if (art.digits) {
-            out["advance"] = art.digits->advance;
-            out["anchor"] = art.digits->anchor;
-            for (const Picture& glyph : art.digits->glyphs) out["glyphs"].push_back(write(glyph));
+            write(art.digits->advance);
+            write(art.digits->anchor);
+            count(art.digits->glyphs.size());
+            for (const Picture& glyph : art.digits->glyphs) write(glyph);
         }
-        for (const Art& child : art.children) out["children"].push_back(write(child));
-        return out;
+        count(art.children.size());
+        for (const Art& child : art.children) write(child);
     }
 
+    const std::string& index() const { return index_; }
     const std::string& blobs() const { return blobs_; }
 
 private:
+    static_assert(std::endian::native == std::endian::little, "packs are little-endian");
+    void raw(const void* bytes, std::size_t size) { index_.append(static_cast<const char*>(bytes), size); }
+
     std::map<std::uint64_t, std::size_t> offsets_;
-    std::string blobs_;
+    std::string index_, blobs_;
 };
 
-struct Reader {
-    std::shared_ptr<const std::string> file;
-    std::string_view blobs;
+/// Reads what Writer wrote straight into the drawings, and refuses anything that runs past its end, points
+/// outside the file or is nested far deeper than any drawing.
+class Reader {
+public:
+    Reader(std::shared_ptr<const std::string> file, std::string_view blobs, std::string_view index)
+        : file_(std::move(file)), blobs_(blobs), rest_(index) {}
 
-    Blob blob(const json& in) const { return {in.at(0), file, blobs.substr(in.at(1), in.at(2))}; }
-    Picture picture(const json& in) const { return {blob(in.at(0)), in.at(1), in.at(2), in.at(3)}; }
+    bool done() const { return rest_.empty(); }
 
-    Art art(const json& in) const {
-        Art out;
-        plainFields(out, [&](const char* key, auto& value) {
-            if (const auto found = in.find(key); found != in.end()) found->get_to(value);
-        });
-        if (in.contains("poses")) {
-            const auto& raw = in["poses"].get_binary();
-            out.poses.resize(raw.size() / sizeof(Pose));
-            std::memcpy(out.poses.data(), raw.data(), out.poses.size() * sizeof(Pose));
+    std::uint64_t count() {
+        std::uint64_t value = 0;
+        for (unsigned shift = 0; shift < 64; shift += 7) {
+            const auto byte = static_cast<std::uint8_t>(take(1)[0]);
+            value |= static_cast<std::uint64_t>(byte & 0x7FU) << shift;
+            if ((byte & 0x80U) == 0) return value;
         }
-        if (in.contains("area")) out.area = in["area"].get<Rect>();
-        if (in.contains("window")) out.window = in["window"].get<Rect>();
-        if (in.contains("picture")) out.picture = picture(in["picture"]);
-        if (in.contains("glyphs")) {
-            out.digits = Digits{.advance = in.at("advance"), .anchor = in.at("anchor")};
-            for (const json& glyph : in["glyphs"]) out.digits->glyphs.push_back(picture(glyph));
-        }
-        if (in.contains("children")) {
-            for (const json& child : in["children"]) out.children.push_back(art(child));
-        }
+        throw LoadError("a number is too long");
+    }
+    /// A count of things of at least `least` bytes each, which must fit in what is left.
+    std::size_t count(std::size_t least) {
+        const std::uint64_t n = count();
+        if (n > rest_.size() / std::max<std::size_t>(least, 1))
+            throw LoadError("a count runs past the index");
+        return n;
+    }
+    std::uint64_t word() { return rawRead<std::uint64_t>(); }
+    void read(float& value) { value = rawRead<float>(); }
+    void read(int& value) { value = rawRead<int>(); }
+    void read(Point& p) { read(p.x), read(p.y); }
+    void read(Rect& r) { read(r.x), read(r.y), read(r.w), read(r.h); }
+    void read(std::string& text) { text = take(count(1)); }
+    void read(std::vector<bool>& bits) {
+        const std::string_view bytes = take(count(1));
+        bits.assign(bytes.begin(), bytes.end());
+    }
+
+    Blob blob() {
+        Blob out{.id = word(), .file = file_};
+        const std::uint64_t offset = count(), size = count();
+        if (offset > blobs_.size() || size > blobs_.size() - offset) throw LoadError("a blob lies outside");
+        out.bytes = blobs_.substr(offset, size);
         return out;
     }
+
+    Picture picture() {
+        Picture out{.image = blob()};
+        read(out.box);
+        read(out.solid);
+        out.opaque = take(1)[0] != 0;
+        return out;
+    }
+
+    Art art(int depth = 0) {
+        if (depth > deepest) throw LoadError("the index is nested too deep");
+        Art out;
+        plainFields(out, [&](auto& value) { read(value); });
+        const std::uint64_t has = count();
+        switches(out, [&](std::uint32_t bit, bool& on) { on = (has & bit) != 0; });
+        out.poses.resize(count(sizeof(Pose)));
+        const std::string_view poses = take(out.poses.size() * sizeof(Pose));
+        if (!poses.empty()) std::memcpy(out.poses.data(), poses.data(), poses.size());
+        if ((has & Has::area) != 0) read(out.area.emplace());
+        if ((has & Has::window) != 0) read(out.window.emplace());
+        if ((has & Has::picture) != 0) out.picture = picture();
+        if ((has & Has::digits) != 0) {
+            Digits& digits = out.digits.emplace();
+            read(digits.advance);
+            read(digits.anchor);
+            digits.glyphs.resize(count(1));
+            for (Picture& glyph : digits.glyphs) glyph = picture();
+        }
+        out.children.resize(count(1));
+        for (Art& child : out.children) child = art(depth + 1);
+        return out;
+    }
+
+private:
+    static constexpr int deepest = 1000;
+
+    std::string_view take(std::size_t size) {
+        if (size > rest_.size()) throw LoadError("the index is cut short");
+        const std::string_view out = rest_.substr(0, size);
+        rest_.remove_prefix(size);
+        return out;
+    }
+    template <class T>
+    T rawRead() {
+        T value;
+        std::memcpy(&value, take(sizeof value).data(), sizeof value);
+        return value;
+    }
+
+    std::shared_ptr<const std::string> file_;
+    std::string_view blobs_, rest_;
 };
 
 const auto& entry(const auto& table, std::string_view name, const std::string& kind) {
@@ -206,11 +268,20 @@ Pack Pack::read(const std::filesystem::path& file) {
     if (header.magic != Header{}.magic || header.checksum != hashOf(body)) throw damaged();
 
     try {
-        const Reader reader{bytes, body.substr(header.indexSize)};
-        const json index = indexOf(inflated(body.substr(0, header.indexSize), header.inflatedSize));
-        Pack pack{.module = index.at("module")};
-        for (const auto& [name, art] : index.at("scenes").items()) pack.scenes[name] = reader.art(art);
-        for (const auto& [name, blob] : index.at("sounds").items()) pack.sounds[name] = reader.blob(blob);
+        const std::string index = inflated(body.substr(0, header.indexSize), header.inflatedSize);
+        Reader reader(bytes, body.substr(header.indexSize), index);
+        Pack pack{.module = reader.word()};
+        for (std::size_t n = reader.count(1); n > 0; --n) {
+            std::string name;
+            reader.read(name);
+            pack.scenes[std::move(name)] = reader.art();
+        }
+        for (std::size_t n = reader.count(1); n > 0; --n) {
+            std::string name;
+            reader.read(name);
+            pack.sounds[std::move(name)] = reader.blob();
+        }
+        if (!reader.done()) throw LoadError("the index goes on past its end");
         return pack;
     } catch (const std::exception&) {
         throw damaged();
@@ -219,13 +290,20 @@ Pack Pack::read(const std::filesystem::path& file) {
 
 std::string Pack::bytes() const {
     Writer writer;
-    json index{{"module", module}, {"scenes", json::object()}, {"sounds", json::object()}};
-    for (const auto& [name, art] : scenes) index["scenes"][name] = writer.write(art);
-    for (const auto& [name, blob] : sounds) index["sounds"][name] = writer.write(blob);
+    writer.word(module);
+    writer.count(scenes.size());
+    for (const auto& [name, art] : scenes) {
+        writer.write(std::string_view(name));
+        writer.write(art);
+    }
+    writer.count(sounds.size());
+    for (const auto& [name, blob] : sounds) {
+        writer.write(std::string_view(name));
+        writer.write(blob);
+    }
 
-    const std::vector<Bytef> packed = json::to_msgpack(index);
-    std::string body = deflated(packed);
-    Header header{.indexSize = body.size(), .inflatedSize = packed.size()};
+    std::string body = deflated(writer.index());
+    Header header{.indexSize = body.size(), .inflatedSize = writer.index().size()};
     body += writer.blobs();
     header.checksum = hashOf(body);
     return std::string(reinterpret_cast<const char*>(&header), sizeof header) + body;

@@ -238,6 +238,7 @@ std::vector<Stamp> Stage::stamps() const {
 void Stage::expect(const std::vector<const Art*>& drawings) {
     expected_.emplace();
     for (const Art* art : drawings) gatherPictures(*art, *expected_);
+    if (expecting_) expecting_();
 }
 
 }  // namespace mg

@@ -57,6 +57,8 @@ public:
     /// Names what is likely to be shown next, likeliest first, so that it can be decoded ahead.
     void expect(const std::vector<const Art*>& drawings);
     std::optional<std::vector<Picture>> takeExpected() { return std::exchange(expected_, std::nullopt); }
+    /// Lets a back end start on what is expected at once, not only at the next picture.
+    void whenExpecting(Action heard) { expecting_ = std::move(heard); }
 
 private:
     friend class Node;
@@ -115,6 +117,7 @@ private:
     bool down_ = false, wandered_ = false, changed_ = true;
     int turns_ = 0;
     std::optional<std::vector<Picture>> expected_;
+    Action expecting_;
     std::vector<std::unique_ptr<Node>> graveyard_;
     std::unique_ptr<Node> root_;
 };

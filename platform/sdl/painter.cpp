@@ -14,14 +14,22 @@ Uint8 byte(float part) {
 
 }  // namespace
 
-void Painter::paint(Stage& stage) {
+Textures& Painter::textures() {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(&renderer_, &width, &height);
     const Point density{static_cast<float>(width) / stageRect.w, static_cast<float>(height) / stageRect.h};
     if (!textures_ || textures_->density() != density) textures_.emplace(renderer_, density);
+    return *textures_;
+}
 
+void Painter::expect(Stage& stage) {
+    if (const auto expected = stage.takeExpected()) textures().expect(*expected);
+}
+
+void Painter::paint(Stage& stage) {
+    textures();
     const std::vector<Stamp> stamps = stage.stamps();
-    if (const auto expected = stage.takeExpected()) textures_->expect(*expected);
+    expect(stage);
     textures_->beginFrame(stamps);
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
     SDL_RenderClear(&renderer_);
@@ -46,7 +54,18 @@ void Painter::draw(const Stamp& stamp) {
                                      : hidesAll     ? SDL_BLENDMODE_NONE
                                                     : SDL_BLENDMODE_BLEND);
     const Matrix toTarget = stretch * stamp.toStage;
-    if (toTarget.upright()) {
+    const auto flat = stamp.halo ? std::nullopt : textures_->flat(picture);
+    if (flat && toTarget.upright()) {
+        // A few pixels of one colour stretched over the screen are the slowest way to fill it.
+        const auto times = [](Uint8 a, Uint8 b) { return static_cast<Uint8>((a * b + 127) / 255); };
+        const SDL_Rect to = inPixels(toTarget(box));
+        SDL_SetRenderDrawBlendMode(&renderer_, stamp.additive ? SDL_BLENDMODE_ADD
+                                               : hidesAll     ? SDL_BLENDMODE_NONE
+                                                              : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(&renderer_, times(flat->r, colour.r), times(flat->g, colour.g),
+                               times(flat->b, colour.b), times(flat->a, colour.a));
+        SDL_RenderFillRect(&renderer_, &to);
+    } else if (toTarget.upright()) {
         drawUpright(*texture, toTarget(box), colour);
     } else {
         drawWarped(*texture, box, toTarget, colour);

@@ -9,8 +9,11 @@ class Painter {
 public:
     explicit Painter(SDL_Renderer& renderer) : renderer_(renderer) {}
     void paint(Stage& stage);
+    /// Starts decoding what the stage expects, if it expects anything.
+    void expect(Stage& stage);
 
 private:
+    Textures& textures();
     void draw(const Stamp& stamp);
     void drawUpright(SDL_Texture& texture, const Rect& box, SDL_Color colour);
     void drawWarped(SDL_Texture& texture, const Rect& box, const Matrix& toTarget, SDL_Color colour);

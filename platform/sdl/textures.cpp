@@ -27,6 +27,23 @@ Owned<SDL_Texture> upload(SDL_Renderer& renderer, const SDL_Surface& surface, bo
     return texture;
 }
 
+/// Only a picture stored this small is looked at for one colour: a drawing of any size has more.
+constexpr int flatPixels = 64 * 64;
+
+std::optional<SDL_Color> oneColour(const SDL_Surface& surface, bool opaque) {
+    if (surface.w * surface.h > flatPixels || surface.format->format != SDL_PIXELFORMAT_ARGB8888) return {};
+    const auto* pixels = static_cast<const std::uint8_t*>(surface.pixels);
+    const std::uint32_t first = *reinterpret_cast<const std::uint32_t*>(pixels);
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        if (!std::all_of(row, row + surface.w, [first](std::uint32_t pixel) { return pixel == first; }))
+            return {};
+    }
+    const auto part = [first](unsigned shift) { return static_cast<Uint8>(first >> shift & 0xFFU); };
+    return SDL_Color{part(16), part(8), part(0), opaque ? Uint8{255} : part(24)};
+}
+
 }  // namespace
 
 Owned<SDL_Surface> decode(const Picture& picture, Point density) {
@@ -89,8 +106,11 @@ void Textures::expect(const std::vector<Picture>& pictures) {
     for (const Picture& picture : pictures) {
         const auto known = entries_.find(picture.image.id);
         if (known != entries_.end() && known->second.lastUse == frame_) continue;
+        // What is decoded already costs nothing more, so only what still must be decoded counts.
         const Entry& wanted = entry(picture);
-        if (wanted.decoding.valid()) queue_.push_back(wanted.decoding);
+        if (!wanted.decoding.valid() || wanted.decoding.wait_for(Millis{0}) == std::future_status::ready)
+            continue;
+        queue_.push_back(wanted.decoding);
         if ((bytes += wanted.bytes) > aheadBytes) break;
     }
     wake_.notify_all();
@@ -121,11 +141,18 @@ void Textures::trim() {
 SDL_Texture* Textures::texture(const Picture& picture) {
     Entry& found = entry(picture);
     if (found.decoding.valid()) {
-        if (const auto& surface = found.decoding.get())
+        if (const auto& surface = found.decoding.get()) {
             found.texture = upload(renderer_, *surface, picture.opaque);
+            found.flat = oneColour(*surface, picture.opaque);
+        }
         found.decoding = {};
     }
     return found.texture.get();
+}
+
+std::optional<SDL_Color> Textures::flat(const Picture& picture) {
+    const auto found = entries_.find(picture.image.id);
+    return found == entries_.end() ? std::nullopt : found->second.flat;
 }
 
 SDL_Texture* Textures::halo(const Picture& picture, const Glow& glow) {

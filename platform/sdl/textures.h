@@ -28,6 +28,9 @@ public:
     void beginFrame(const std::vector<Stamp>& stamps);
     /// Waits for the picture if it must. Null for one that cannot be decoded.
     SDL_Texture* texture(const Picture& picture);
+    /// The one colour of a picture that is a few pixels of it and nothing else, such as a dimming layer, once
+    /// `texture` has given it: it is cheaper filled than stretched.
+    std::optional<SDL_Color> flat(const Picture& picture);
     /// The picture's silhouette, blurred. It reaches `glow.blur` units further on every side.
     SDL_Texture* halo(const Picture& picture, const Glow& glow);
 
@@ -36,6 +39,7 @@ private:
     struct Entry {
         Decoding decoding;  ///< runs on the first thread that waits for it
         Owned<SDL_Texture> texture;
+        std::optional<SDL_Color> flat;
         std::map<std::uint32_t, Owned<SDL_Texture>> halos;
         std::size_t bytes = 0;
         std::uint64_t lastUse = 0;

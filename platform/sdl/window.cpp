@@ -84,9 +84,12 @@ struct Window::Works {
     Clock::time_point advanced = Clock::now();
 };
 
-Window::Window(const std::string& title) : works_(std::make_unique<Works>(title)) {}
+Window::Window(const std::string& title) : works_(std::make_unique<Works>(title)) {
+    stage().whenExpecting([this] { works_->painter.expect(stage()); });
+}
 
 Window::~Window() {
+    stage().whenExpecting({});
     stage().root().removeChildren();
 }
 

@@ -113,15 +113,33 @@ TEST_F(PackTest, AWellSignedPackWithBadContentsIsRefusedAndNeverCrashes) {
         lying.inflatedSize = size;
         EXPECT_FALSE(reads(resigned(good, lying))) << "inflated to " << size;
     }
-    // An index cut short, and one whose sound lies outside the file: {"module": 7, "scenes": {}, "sounds":
-    // {"s": [1, 1000000, 5]}} in MessagePack.
-    EXPECT_FALSE(reads(withIndex(good, "\x81\xa6module")));
-    const std::string outside(
-        "\x83\xa6module\x07\xa6scenes\x80\xa6sounds\x81\xa1s\x93\x01\xce\x00\x0f\x42\x40\x05", 35);
+    // The index cut short anywhere.
+    const Head good_head = headOf(good);
+    uLongf size = good_head.inflatedSize;
+    std::string index(size, '\0');
+    ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(index.data()), &size,
+                         reinterpret_cast<const Bytef*>(good.data() + sizeof(Head)), good_head.indexSize),
+              Z_OK);
+    EXPECT_TRUE(reads(withIndex(good, index)));
+    for (std::size_t cut = 0; cut < index.size(); ++cut) {
+        EXPECT_FALSE(reads(withIndex(good, index.substr(0, cut)))) << "index cut to " << cut;
+    }
+    EXPECT_FALSE(reads(withIndex(good, index + '\0')));
+    // A sound that lies outside the file: module 7, no scenes, one sound "s" with id 1, a million bytes in,
+    // five long.
+    const std::string module("\x07\0\0\0\0\0\0\0", 8), id("\x01\0\0\0\0\0\0\0", 8);
+    const std::string outside = module + '\0' + "\x01\x01s" + id + "\xc0\x84\x3d\x05";
     EXPECT_FALSE(reads(withIndex(good, outside)));
-    EXPECT_TRUE(reads(withIndex(good, std::string(outside).replace(29, 5, 1, '\0'))));
-    // An index nested a million deep, which no drawing is.
-    EXPECT_FALSE(reads(withIndex(good, std::string(1'000'000, '\x91') + '\xc0')));
+    EXPECT_TRUE(reads(withIndex(good, module + '\0' + "\x01\x01s" + id + std::string("\0\x05", 2))));
+    // A scene nested a hundred thousand deep, which no drawing is: each a plain node with one child.
+    const std::string plainNode(3 + 8 + 4 + 1 + 1 + 1, '\0');
+    const auto nested = [&](int depth) {
+        std::string out = module + "\x01\x01" + "a";
+        for (int n = 0; n < depth; ++n) out += plainNode + '\x01';
+        return out + plainNode + '\0' + '\0';
+    };
+    EXPECT_TRUE(reads(withIndex(good, nested(10))));
+    EXPECT_FALSE(reads(withIndex(good, nested(100'000))));
 }
 
 }  // namespace
