@@ -68,6 +68,9 @@ public:
         return codes;
     }
     void arm(PuzzleSite& site) const override {
+        const Controls tiles(site.scene(), pictures());
+        const std::vector<int> shown = frames(site.solved());
+        for (int tile = 1; tile <= tiles.count(); ++tile) tiles[tile].showFrame(shown[tile - 1]);
         site.scene().attach<Attempt>(site, Controls(site.scene(), family("a", rules_.start.size())),
                                      Controls(site.scene(), family("bt", rules_.lines.size())), rules_);
     }
