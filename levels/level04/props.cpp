@@ -1,72 +1,53 @@
 #include "names.h"
+#include "runtime/openers.h"
 
 namespace mg {
 namespace {
 
-struct Container {
-    const char* scene;
-    const char* name;
-    Flag flag;
-    Items holds;
-};
-
 /// Each is opened with a tap, once, and plays to its frame 15.
 void addTapOpeners(Rules& level) {
-    for (const Container& pot : std::vector<Container>{{"img16", "plant1", agavePotOpen, balls[0]},
-                                                       {"img17", "pot", waterJarOpen, balls[1]},
-                                                       {"img19", "plant2", cactusPotOpen, balls[2]},
-                                                       {"img20", "stone1", altarStoneOpen, balls[3]}}) {
-        level.add(Prop{.scene = pot.scene, .name = pot.name, .stop = frame(15), .tapSets = pot.flag, .offers = pot.holds});
-    }
+    addClickProps(level, {{"img16", "plant1", frame(15), agavePotOpen, balls[0]},
+                          {"img17", "pot", frame(15), waterJarOpen, balls[1]},
+                          {"img19", "plant2", frame(15), cactusPotOpen, balls[2]},
+                          {"img20", "stone1", frame(15), altarStoneOpen, balls[3]}});
     // The sand is swept off the tablet to show what is cut in it.
     level.add(Prop{.scene = "img43", .name = "sand", .stop = frame(55), .tapSets = sandSwept});
 }
 
-/// Each shows its second frame, with what it holds, and takes no lock.
+/// Each shows its second frame, with what it holds; those opened with a tap take no lock.
 void addHolders(Rules& level) {
-    for (const Container& holder : std::vector<Container>{{"img18", "ung", hideMoved, balls[4]},
-                                                          {"img30", "arr1", firstQuiverEmptied, arrows[0]},
-                                                          {"img31", "arr2", secondQuiverEmptied, arrows[1]},
-                                                          {"img10", "puchi1", scarabOpened(1), {}},
-                                                          {"img10", "puchi2", scarabOpened(2), {}},
-                                                          {"img10", "puchi3", scarabOpened(3), {}},
-                                                          {"img10", "puchi4", scarabOpened(4), {}},
-                                                          {"img38", "paper", letterUnfolded, {}}}) {
-        level.add(Prop{.scene = holder.scene,
-                       .name = holder.name,
-                       .stop = frame(2),
-                       .locking = Locking::none,
-                       .tapSets = holder.flag,
-                       .offers = holder.holds});
-    }
-    level.add(Prop{.scene = "img23", .name = "axe", .stop = frame(2), .openWhen = caseCut, .offers = bronzeKey});
-    level.add(Prop{.scene = "img41", .name = "bird", .stop = frame(2), .openWhen = falconFed, .offers = hutchKey});
+    addClickProps(level,
+                  {{"img18", "ung", frame(2), hideMoved, balls[4]},
+                   {"img30", "arr1", frame(2), firstQuiverEmptied, arrows[0]},
+                   {"img31", "arr2", frame(2), secondQuiverEmptied, arrows[1]},
+                   {"img10", "puchi1", frame(2), scarabOpened(1), {}},
+                   {"img10", "puchi2", frame(2), scarabOpened(2), {}},
+                   {"img10", "puchi3", frame(2), scarabOpened(3), {}},
+                   {"img10", "puchi4", frame(2), scarabOpened(4), {}},
+                   {"img38", "paper", frame(2), letterUnfolded, {}}},
+                  Locking::none);
+    addOpeners(level, {{"img23", "axe", frame(2), caseCut, bronzeKey},
+                       {"img41", "bird", frame(2), falconFed, hutchKey}});
 }
 
 /// Each is opened by a drop.
 void addDropOpeners(Rules& level) {
-    level.add(Prop{.scene = "img24", .name = "box", .stop = frame(35), .openWhen = chestOpen, .offers = firstBlade});
-    level.add(Prop{.scene = "img37", .name = "box2", .stop = frame(35), .openWhen = coffer2Open, .offers = letter});
-    level.add(Prop{.scene = "img42", .name = "box3", .stop = frame(15), .openWhen = hutchOpen, .offers = sandTablet});
-    // Splitting the planks bares the carving that door6 asks about.
-    level.add(Prop{.scene = "img26", .name = "wood", .stop = frame(55), .openWhen = planksSplit});
+    addOpeners(level, {{"img24", "box", frame(35), chestOpen, firstBlade},
+                       {"img37", "box2", frame(35), coffer2Open, letter},
+                       {"img42", "box3", frame(15), hutchOpen, sandTablet},
+                       // Splitting the planks bares the carving that door6 asks about.
+                       {"img26", "wood", frame(55), planksSplit, {}}});
 }
 
 void addSockets(Rules& level) {
-    level.add(Prop{
-        .scene = "img28", .name = "door7", .stop = frame(15), .openWhen = bothBladesIn, .offers = gateKey});
-    level.add(Prop{
-        .scene = "img36", .name = "door12", .stop = frame(15), .openWhen = bothWingsIn, .offers = wingFeather});
-    level.add(Prop{
-        .scene = "img46", .name = "door16", .stop = frame(15), .openWhen = allFeathersIn, .offers = sunDisc});
+    addOpeners(level, {{"img28", "door7", frame(15), bothBladesIn, gateKey},
+                       {"img36", "door12", frame(15), bothWingsIn, wingFeather},
+                       {"img46", "door16", frame(15), allFeathersIn, sunDisc}});
     // With both eyes the face lifts its bolt, and door3 opens out of sight, in img15.
-    level.add(Prop{.scene = "img14", .name = "lock1", .stop = frame(2), .locking = Locking::none, .openWhen = bothEyesSet});
-    level.add(Prop{.scene = "img15",
-                   .name = "door3",
-                   .stop = frame(15),
-                   .locking = Locking::none,
-                   .openWhen = bothEyesSet,
-                   .offers = reedCase});
+    addOpeners(level,
+               {{"img14", "lock1", frame(2), bothEyesSet, {}},
+                {"img15", "door3", frame(15), bothEyesSet, reedCase}},
+               Locking::none);
 }
 
 }  // namespace

@@ -1,42 +1,29 @@
 #include "names.h"
+#include "runtime/openers.h"
 
 namespace mg {
 namespace {
 
-struct Opener {
-    const char* scene;
-    const char* name;
-    int stop;
-    Flag flag;
-    Items holds;
-};
-
 /// Each is opened by a drop and rests open, with what it held.
-void addOpeners(Rules& level) {
-    for (const Opener& opener : std::vector<Opener>{{"img7", "stone", 10, slabPried, candles[0]},
-                                                    {"img10", "sand", 75, moundDug, candles[1]},
-                                                    {"img13", "woodboard", 30, shutterPried, {}},
-                                                    {"img18", "tree", 25, cypressCut, candles[4]},
-                                                    {"img20", "frag", 25, frogFed, cryptKey},
-                                                    {"img21", "door4", 15, cryptOpen, candles[5]},
-                                                    {"img33", "fire", 8, bramblesBurnt, sickle},
-                                                    {"img34", "puthu", 20, mossCut, gateKey},
-                                                    {"img48", "eface", 40, maskOpen, valveWheel}}) {
-        level.add(Prop{.scene = opener.scene,
-                       .name = opener.name,
-                       .stop = frame(opener.stop),
-                       .openWhen = opener.flag,
-                       .offers = opener.holds});
-    }
+void addDropOpeners(Rules& level) {
+    addOpeners(level, {{"img7", "stone", frame(10), slabPried, candles[0]},
+                       {"img10", "sand", frame(75), moundDug, candles[1]},
+                       {"img13", "woodboard", frame(30), shutterPried, {}},
+                       {"img18", "tree", frame(25), cypressCut, candles[4]},
+                       {"img20", "frag", frame(25), frogFed, cryptKey},
+                       {"img21", "door4", frame(15), cryptOpen, candles[5]},
+                       {"img33", "fire", frame(8), bramblesBurnt, sickle},
+                       {"img34", "puthu", frame(20), mossCut, gateKey},
+                       {"img48", "eface", frame(40), maskOpen, valveWheel}});
     for (int post = 1; post <= 6; ++post) {
         level.add(Prop{.scene = numbered("img", 21 + post),
                        .name = numbered("beem", post),
                        .stop = frame(14),
                        .openWhen = lanternLit(post)});
     }
-    level.add(Prop{.scene = "img44", .name = "mach4", .stop = frame(10), .openWhen = upperPumpFed});
-    level.add(Prop{.scene = "img45", .name = "mach2", .stop = frame(10), .openWhen = hubPumpFed});
-    level.add(Prop{.scene = "img46", .name = "mach3", .stop = frame(10), .openWhen = lowerPumpFed});
+    addOpeners(level, {{"img44", "mach4", frame(10), upperPumpFed, {}},
+                       {"img45", "mach2", frame(10), hubPumpFed, {}},
+                       {"img46", "mach3", frame(10), lowerPumpFed, {}}});
 }
 
 /// The pot is filled and then brewed; the reliquary takes its gear and then its key.
@@ -78,7 +65,7 @@ void addSluices(Rules& level) {
 }  // namespace
 
 void addProps(Rules& level) {
-    addOpeners(level);
+    addDropOpeners(level);
     addStagedTargets(level);
     addSluices(level);
 

@@ -1,26 +1,16 @@
 #include "names.h"
+#include "runtime/openers.h"
 
 namespace mg {
 namespace {
 
 /// What opens on a tap: the two stone frogs, the shutter, the flower pot and the shrine.
 void addTapOpeners(Rules& level) {
-    struct Opener {
-        std::string scene, name;
-        Flag flag;
-        Items offers;
-    };
-    for (const Opener& opener : std::vector<Opener>{{"img7", "stone1", frogOpen(1), frogGem(1)},
-                                                   {"img8", "stone2", frogOpen(2), frogGem(2)},
-                                                   {"img12", "door2", shutterOpen, {}},
-                                                   {"img34", "pot2", potOpen, offerings[0]},
-                                                   {"img37", "door10", shrineOpen, offerings[3]}}) {
-        level.add(Prop{.scene = opener.scene,
-                       .name = opener.name,
-                       .stop = frame(15),
-                       .tapSets = opener.flag,
-                       .offers = opener.offers});
-    }
+    addClickProps(level, {{"img7", "stone1", frame(15), frogOpen(1), frogGem(1)},
+                          {"img8", "stone2", frame(15), frogOpen(2), frogGem(2)},
+                          {"img12", "door2", frame(15), shutterOpen, {}},
+                          {"img34", "pot2", frame(15), potOpen, offerings[0]},
+                          {"img37", "door10", frame(15), shrineOpen, offerings[3]}});
     // The weather chart unfolds at once.
     level.add(Prop{.scene = "img32",
                    .name = "paper",
@@ -31,35 +21,25 @@ void addTapOpeners(Rules& level) {
 
 /// What opens on a drop, and rests open with what it held.
 void addDropOpeners(Rules& level) {
-    struct Opener {
-        std::string scene, name;
-        int stop;
-        Condition open;
-        Items offers;
-    };
-    std::vector<Opener> openers{{"img16", "door5", 15, cisternOpen, gateHandle},
-                                {"img14", "staute", 20, giantWoken, statueGem},
-                                {"img18", "wood", 20, crateSplit, shards[0]},
-                                {"img25", "door6", 20, vaultOpen, wateringCan},
-                                {"img31", "mask1", 35, maskFitted, windChart},
-                                {"img15", "door4", 15, fountainFull, fountainKey},
-                                {"img24", "key", 2, keyWhole, cloudKey}};
+    addOpeners(level, {{"img16", "door5", frame(15), cisternOpen, gateHandle},
+                       {"img14", "staute", frame(20), giantWoken, statueGem},
+                       {"img18", "wood", frame(20), crateSplit, shards[0]},
+                       {"img25", "door6", frame(20), vaultOpen, wateringCan},
+                       {"img31", "mask1", frame(35), maskFitted, windChart},
+                       {"img15", "door4", frame(15), fountainFull, fountainKey}});
+    // The key is only laid together: nothing moves.
+    addOpeners(level, {{"img24", "key", frame(2), keyWhole, cloudKey}}, Locking::none);
+    std::vector<OpenerRow> urnsAndBeds;
     const Items inUrns{keyCard, keyParts[0], keyParts[1]};
     for (int urn = 1; urn <= 3; ++urn) {
-        openers.push_back({numbered("img", 20 + urn), numbered("frag", urn), 35, urnMended(urn), inUrns[urn - 1]});
+        urnsAndBeds.push_back(
+            {numbered("img", 20 + urn), numbered("frag", urn), frame(35), urnMended(urn), inUrns[urn - 1]});
     }
     for (int bed = 1; bed <= 3; ++bed) {
-        openers.push_back({numbered("img", 25 + bed), numbered("plant", bed), 25, planted(bed), flowers[bed - 1]});
+        urnsAndBeds.push_back(
+            {numbered("img", 25 + bed), numbered("plant", bed), frame(25), planted(bed), flowers[bed - 1]});
     }
-    for (const Opener& opener : openers) {
-        level.add(Prop{.scene = opener.scene,
-                       .name = opener.name,
-                       .stop = frame(opener.stop),
-                       // The key is only laid together: nothing moves.
-                       .locking = opener.name == "key" ? Locking::none : Locking::standard,
-                       .openWhen = opener.open,
-                       .offers = opener.offers});
-    }
+    addOpeners(level, urnsAndBeds);
     // The wreath door, once open, lets the mosaic's last stone be set.
     level.add(Prop{.scene = "img29",
                    .name = "door7",
