@@ -16,9 +16,6 @@ using Action = std::function<void()>;
 using Easing = float (*)(float);
 
 namespace ease {
-inline float linear(float t) {
-    return t;
-}
 inline float out(float t) {
     return 1 - (1 - t) * (1 - t);
 }

@@ -27,6 +27,7 @@ private:
         const std::vector<int>& line = rules_.lines[button - 1];
         const std::vector<int> after = rotated(tiles_.frames(), line);
         std::vector<Point> homes;
+        homes.reserve(line.size());
         for (const int cell : line) homes.push_back(tiles_[cell].position());
         moving_ = static_cast<int>(line.size());
         for (std::size_t i = 0; i < line.size(); ++i) {

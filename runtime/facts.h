@@ -13,6 +13,8 @@ struct Flag {
     enum class Family { hit, itmtaken } family;
     int number;  ///< 0 for the one that has no number
 
+    // clang-tidy 14 takes the 0 in a defaulted <=> for a null pointer; there is none.
+    // NOLINTNEXTLINE(modernize-use-nullptr)
     auto operator<=>(const Flag&) const = default;
     std::string name() const;
 };
@@ -26,6 +28,7 @@ constexpr Flag itmtaken(int number = 0) {
 /// An item, in the world or in the bar.
 struct Item {
     int number;
+    // NOLINTNEXTLINE(modernize-use-nullptr): as for Flag
     auto operator<=>(const Item&) const = default;
 };
 constexpr Item side(int number) {
@@ -44,6 +47,7 @@ Items items(int first, int last);
 
 struct Frame {
     int number;
+    // NOLINTNEXTLINE(modernize-use-nullptr): as for Flag
     auto operator<=>(const Frame&) const = default;
 };
 constexpr Frame frame(int number) {

@@ -226,7 +226,9 @@ Codes Rules::codes() const {
     Codes all;
     for (const auto& [name, scene] : scenes) {
         for (const Puzzle& puzzle : scene.puzzles) {
-            for (const auto& [table, values] : puzzle.mechanism->codes()) all[name + '.' + table] = values;
+            for (const auto& [table, values] : puzzle.mechanism->codes()) {
+                all[std::string(name).append(1, '.').append(table)] = values;
+            }
         }
     }
     return all;

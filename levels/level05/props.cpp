@@ -21,9 +21,9 @@ void addDropOpeners(Rules& level) {
                        .stop = frame(14),
                        .openWhen = lanternLit(post)});
     }
-    level.add(Prop{.scene = "img44", .name = "mach4", .stop = frame(10), .openWhen = upperPumpFed});
-    level.add(Prop{.scene = "img45", .name = "mach2", .stop = frame(10), .openWhen = hubPumpFed});
-    level.add(Prop{.scene = "img46", .name = "mach3", .stop = frame(10), .openWhen = lowerPumpFed});
+    addOpeners(level, {{"img44", "mach4", frame(10), upperPumpFed, {}},
+                       {"img45", "mach2", frame(10), hubPumpFed, {}},
+                       {"img46", "mach3", frame(10), lowerPumpFed, {}}});
 }
 
 /// The pot is filled and then brewed; the reliquary takes its gear and then its key.

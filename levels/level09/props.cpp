@@ -1,64 +1,34 @@
 #include "names.h"
+#include "runtime/openers.h"
 
 namespace mg {
 namespace {
 
 /// What opens on a tap, each holding one tablet.
 void addTapOpeners(Rules& level) {
-    struct Opener {
-        const char* scene;
-        const char* name;
-        Frame stop;
-        Flag flag;
-        Item item;
-    };
-    for (const Opener& opener : std::vector<Opener>{{"img13", "pillo", frame(15), pillowOpen, tablets[0]},
-                                                    {"img15", "bowl", frame(10), bowlOpen, tablets[2]},
-                                                    {"img16", "box", frame(10), boxOpen, tablets[3]}}) {
-        level.add(Prop{.scene = opener.scene,
-                       .name = opener.name,
-                       .stop = opener.stop,
-                       .tapSets = opener.flag,
-                       .offers = opener.item});
-    }
+    addClickProps(level, {{"img13", "pillo", frame(15), pillowOpen, tablets[0]},
+                          {"img15", "bowl", frame(10), bowlOpen, tablets[2]},
+                          {"img16", "box", frame(10), boxOpen, tablets[3]}});
     // The raven on the feather note: woken, it spreads its wings over the numbers.
     level.add(Prop{.scene = "img35", .name = "bird", .stop = frame(2), .tapSets = birdWoken});
 }
 
 /// What plays once on a drop, and then shows what it did; most of them carry a code.
 void addDropOpeners(Rules& level) {
-    struct Opener {
-        const char* scene;
-        const char* name;
-        Frame stop;
-        Flag flag;
-    };
-    for (const Opener& opener : std::vector<Opener>{{"img11", "cups", frame(53), cupsPoured},
-                                                    {"img22", "axes", frame(67), axesStruck},
-                                                    {"img24", "pot", frame(40), potBoiled},
-                                                    {"img37", "fire1", frame(45), fireLit(1)},
-                                                    {"img37", "fire2", frame(35), fireLit(2)},
-                                                    {"img37", "fire3", frame(40), fireLit(3)},
-                                                    {"img37", "fire4", frame(30), fireLit(4)}}) {
-        level.add(Prop{.scene = opener.scene, .name = opener.name, .stop = opener.stop, .openWhen = opener.flag});
-    }
-    level.add(
-        Prop{.scene = "img39", .name = "box", .stop = frame(25), .openWhen = lockboxOpen, .offers = doorRing});
+    addOpeners(level, {{"img11", "cups", frame(53), cupsPoured, {}},
+                       {"img22", "axes", frame(67), axesStruck, {}},
+                       {"img24", "pot", frame(40), potBoiled, {}},
+                       {"img37", "fire1", frame(45), fireLit(1), {}},
+                       {"img37", "fire2", frame(35), fireLit(2), {}},
+                       {"img37", "fire3", frame(40), fireLit(3), {}},
+                       {"img37", "fire4", frame(30), fireLit(4), {}},
+                       {"img39", "box", frame(25), lockboxOpen, doorRing}});
     // The yard gate swings while the hall still takes touches.
-    level.add(Prop{.scene = "img34",
-                   .name = "gate",
-                   .stop = frame(6),
-                   .locking = Locking::none,
-                   .openWhen = gateOpen,
-                   .offers = featherNote});
-    level.add(Prop{.scene = "img26",
-                   .name = "joined",
-                   .stop = frame(2),
-                   .locking = Locking::none,
-                   .openWhen = hiltSet,
-                   .offers = sword});
-    level.add(
-        Prop{.scene = "img28", .name = "door8", .stop = frame(15), .openWhen = bothGemsIn, .offers = resinLump});
+    addOpeners(level,
+               {{"img34", "gate", frame(6), gateOpen, featherNote},
+                {"img26", "joined", frame(2), hiltSet, sword}},
+               Locking::none);
+    addOpeners(level, {{"img28", "door8", frame(15), bothGemsIn, resinLump}});
     // The mulled glass fills, is sweetened, and takes its sprig.
     level.add(Prop{.scene = "img32",
                    .name = "glass",

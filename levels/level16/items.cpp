@@ -112,6 +112,7 @@ void addItems(Rules& level) {
                            .fill = SocketTarget::Fill::secondFrame,
                            .completed = {play("side28"), set(ropeBoxOpen)}});
     std::vector<Socket> coinSlots;
+    coinSlots.reserve(5);
     for (int i = 0; i < 5; ++i) coinSlots.push_back({coins[i], hit(firstCoinIn.number + i), "", {play("coinhit")}});
     level.add(SocketTarget{.scene = "img55",
                            .target = "coinhit",

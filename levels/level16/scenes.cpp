@@ -14,6 +14,7 @@ Hotspot loose(const char* name, int closeUp, Flag taken) {
 
 std::vector<Hotspot> run(int firstClick, int firstCloseUp, int count) {
     std::vector<Hotspot> all;
+    all.reserve(count);
     for (int i = 0; i < count; ++i) {
         all.push_back({.name = numbered("click", firstClick + i), .to = numbered("img", firstCloseUp + i)});
     }

@@ -1,32 +1,20 @@
 #include "names.h"
+#include "runtime/openers.h"
 
 namespace mg {
 
 void addProps(Rules& level) {
     // What opens on a tap and holds one thing: the loose stones, the bowl and the jar.
-    struct Opener {
-        const char* scene;
-        const char* name;
-        Flag flag;
-        Item item;
-    };
+    std::vector<ClickPropRow> lifted;
     const std::vector<std::string> stoneScenes{"img6", "img7", "img8", "img9", "img10", "img11"};
     for (int stone = 1; stone <= 6; ++stone) {
-        level.add(Prop{.scene = stoneScenes[stone - 1],
-                       .name = numbered("stone", stone),
-                       .stop = frame(15),
-                       .tapSets = stoneLifted(stone),
-                       .offers = side(stone)});
+        lifted.push_back(
+            {stoneScenes[stone - 1], numbered("stone", stone), frame(15), stoneLifted(stone), side(stone)});
     }
-    for (const Opener& opener : std::vector<Opener>{{"img14", "stone7", stoneLifted(7), clapper},
-                                                    {"img27", "bowl", bowlLifted, herbal},
-                                                    {"img30", "juke", jarUncorked, jarKey}}) {
-        level.add(Prop{.scene = opener.scene,
-                       .name = opener.name,
-                       .stop = frame(15),
-                       .tapSets = opener.flag,
-                       .offers = opener.item});
-    }
+    lifted.push_back({"img14", "stone7", frame(15), stoneLifted(7), clapper});
+    lifted.push_back({"img27", "bowl", frame(15), bowlLifted, herbal});
+    lifted.push_back({"img30", "juke", frame(15), jarUncorked, jarKey});
+    addClickProps(level, lifted);
     // The herbal, opened at the page of its pressed flowers.
     level.add(Prop{.scene = "img28", .name = "paper", .stop = frame(2), .locking = Locking::none, .tapSets = herbalRead});
 
@@ -38,10 +26,10 @@ void addProps(Rules& level) {
                   .effects = {set(ruleSheetJoined), show("paper", frame(2))}});
 
     // What opens on a drop.
-    level.add(Prop{.scene = "img15", .name = "bell", .stop = frame(10), .openWhen = bellRung});
-    level.add(Prop{.scene = "img31", .name = "door9", .stop = frame(20), .openWhen = wellLidOpen});
-    level.add(Prop{.scene = "img18", .name = "wood", .stop = frame(20), .openWhen = logSplit, .offers = woodSeal});
-    level.add(Prop{.scene = "img19", .name = "door4", .stop = frame(15), .openWhen = hits(24, 26), .offers = gateKey});
+    addOpeners(level, {{"img15", "bell", frame(10), bellRung, {}},
+                       {"img31", "door9", frame(20), wellLidOpen, {}},
+                       {"img18", "wood", frame(20), logSplit, woodSeal},
+                       {"img19", "door4", frame(15), hits(24, 26), gateKey}});
     for (int fruit = 1; fruit <= 3; ++fruit) {
         level.add(Prop{.scene = numbered("img", 32 + fruit),
                        .name = numbered("fruit", fruit),

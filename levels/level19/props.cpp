@@ -1,4 +1,5 @@
 #include "names.h"
+#include "runtime/openers.h"
 
 namespace mg {
 
@@ -18,37 +19,23 @@ void addProps(Rules& level) {
     level.add(ExitAnimation{.scene = "img3", .name = "gate3", .stop = frame(60)});
 
     // What opens once something is used on it, and then gives what it held.
-    struct Opener {
-        const char* scene;
-        const char* name;
-        Frame stop;
-        Condition open;
-        Items offers;
-    };
-    for (const Opener& opener : std::vector<Opener>{
-             {"img8", "door5", frame(15), shellsIn, tally},
-             {"img34", "door16", frame(15), shardsIn, beads[0]},
-             {"img39", "door19", frame(15), beadsIn, chart},
-             {"img5", "door2", frame(25), shutterOpen(1), shells[0]},
-             {"img6", "door3", frame(25), shutterOpen(2), shells[1]},
-             {"img7", "door4", frame(25), shutterOpen(3), shells[2]},
-             {"img15", "st1", frame(40), postStruck(1), {}},
-             {"img16", "st2", frame(40), postStruck(2), {}},
-             {"img17", "st3", frame(40), postStruck(3), {}},
-             {"img18", "st4", frame(40), postStruck(4), {}},
-             {"img31", "sn1", frame(20), potDug(1), shards[0]},
-             {"img32", "sn2", frame(20), potDug(2), shards[1]},
-             {"img33", "sn3", frame(20), potDug(3), shards[2]},
-             {"img11", "door7", frame(35), chestOpen, knife},
-             {"img22", "door12", frame(15), hatchOpen, mordant},
-             {"img42", "cloth", frame(17), clothCut, sponge},
-             {"img14", "board", frame(28), boardWiped, {}}}) {
-        level.add(Prop{.scene = opener.scene,
-                       .name = opener.name,
-                       .stop = opener.stop,
-                       .openWhen = opener.open,
-                       .offers = opener.offers});
-    }
+    addOpeners(level, {{"img8", "door5", frame(15), shellsIn, tally},
+                       {"img34", "door16", frame(15), shardsIn, beads[0]},
+                       {"img39", "door19", frame(15), beadsIn, chart},
+                       {"img5", "door2", frame(25), shutterOpen(1), shells[0]},
+                       {"img6", "door3", frame(25), shutterOpen(2), shells[1]},
+                       {"img7", "door4", frame(25), shutterOpen(3), shells[2]},
+                       {"img15", "st1", frame(40), postStruck(1), {}},
+                       {"img16", "st2", frame(40), postStruck(2), {}},
+                       {"img17", "st3", frame(40), postStruck(3), {}},
+                       {"img18", "st4", frame(40), postStruck(4), {}},
+                       {"img31", "sn1", frame(20), potDug(1), shards[0]},
+                       {"img32", "sn2", frame(20), potDug(2), shards[1]},
+                       {"img33", "sn3", frame(20), potDug(3), shards[2]},
+                       {"img11", "door7", frame(35), chestOpen, knife},
+                       {"img22", "door12", frame(15), hatchOpen, mordant},
+                       {"img42", "cloth", frame(17), clothCut, sponge},
+                       {"img14", "board", frame(28), boardWiped, {}}});
 
     // The key in the tin drops loose at once, and nothing waits for it.
     level.add(Prop{.scene = "img44",

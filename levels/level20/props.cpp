@@ -1,33 +1,21 @@
 #include "names.h"
+#include "runtime/openers.h"
 
 namespace mg {
 namespace {
 
-void addOpeners(Rules& level) {
-    struct Opener {
-        const char* scene;
-        const char* name;
-        Frame stop;
-        Condition opened;
-        Items offers;
-    };
-    for (const Opener& opener : std::vector<Opener>{{"img9", "st1", frame(25), shutterOpen(1), lenses[0]},
-                                                    {"img10", "st2", frame(25), shutterOpen(2), lenses[1]},
-                                                    {"img11", "st3", frame(25), shutterOpen(3), lenses[2]},
-                                                    {"img12", "door3", frame(15), lensesIn, goldPowder},
-                                                    {"img14", "board", frame(28), easelOpen, {}},
-                                                    {"img20", "door7", frame(15), astrolabeOpen, guardianKey},
-                                                    {"img37", "pap", frame(12), sketchOpen, {}},
-                                                    {"img44", "puchi1", frame(25), drawerOpen(1), constellationTiles[3]},
-                                                    {"img45", "puchi2", frame(25), drawerOpen(2), constellationTiles[4]},
-                                                    {"img49", "staute", frame(42), guardianOpen, statuePieces},
-                                                    {"img46", "door14", frame(15), plateFull, sunDisc}}) {
-        level.add(Prop{.scene = opener.scene,
-                       .name = opener.name,
-                       .stop = opener.stop,
-                       .openWhen = opener.opened,
-                       .offers = opener.offers});
-    }
+void addHolders(Rules& level) {
+    addOpeners(level, {{"img9", "st1", frame(25), shutterOpen(1), lenses[0]},
+                       {"img10", "st2", frame(25), shutterOpen(2), lenses[1]},
+                       {"img11", "st3", frame(25), shutterOpen(3), lenses[2]},
+                       {"img12", "door3", frame(15), lensesIn, goldPowder},
+                       {"img14", "board", frame(28), easelOpen, {}},
+                       {"img20", "door7", frame(15), astrolabeOpen, guardianKey},
+                       {"img37", "pap", frame(12), sketchOpen, {}},
+                       {"img44", "puchi1", frame(25), drawerOpen(1), constellationTiles[3]},
+                       {"img45", "puchi2", frame(25), drawerOpen(2), constellationTiles[4]},
+                       {"img49", "staute", frame(42), guardianOpen, statuePieces},
+                       {"img46", "door14", frame(15), plateFull, sunDisc}});
     // The pigment pot, mixed in three stages; only the finished pot is kept between visits.
     level.add(Prop{.scene = "img13",
                    .name = "pot",
@@ -49,8 +37,8 @@ void addOpeners(Rules& level) {
     }
 
     // Opened by a tap.
-    level.add(Prop{.scene = "img19", .name = "door6", .stop = frame(15), .tapSets = cabinetOpen, .offers = astrolabeKey});
-    level.add(Prop{.scene = "img43", .name = "juke", .stop = frame(10), .tapSets = musicBoxPlayed, .offers = drawerKey});
+    addClickProps(level, {{"img19", "door6", frame(15), cabinetOpen, astrolabeKey},
+                          {"img43", "juke", frame(10), musicBoxPlayed, drawerKey}});
     level.add(Prop{.scene = "img28", .name = "paper", .stop = frame(2), .locking = Locking::none, .tapSets = scrollRead});
 
     // The sundial and its shadow.
@@ -120,7 +108,7 @@ void addPainting(Rules& level) {
 }  // namespace
 
 void addProps(Rules& level) {
-    addOpeners(level);
+    addHolders(level);
     addAstrolabe(level);
     addGates(level);
     addTelescopes(level);

@@ -102,7 +102,8 @@ private:
         for (const std::string& name : dials) {
             const Node* dial = node_.find(name);
             if (dial && dial->frames() != first->frames()) {
-                fault(states + " but " + name + " has " + to_string(dial->frames()));
+                fault(std::string(states).append(" but ").append(name).append(" has ").append(
+                    to_string(dial->frames())));
             }
         }
     }

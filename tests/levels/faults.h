@@ -17,7 +17,9 @@ public:
     std::string report(const std::string& level) const {
         std::string text;
         for (const auto& [fault, measurements] : faults_) {
-            text += level + ' ' + fault + (measurements.empty() ? "" : "  " + measurements) + '\n';
+            text.append(level).append(1, ' ').append(fault);
+            if (!measurements.empty()) text.append("  ").append(measurements);
+            text += '\n';
         }
         return text;
     }

@@ -15,7 +15,8 @@ const std::vector<int> start{2, 1, 3, 4}, goal{1, 2, 3, 4};
 Art board() {
     Art scene;
     for (int tile = 0; tile < 4; ++tile) {
-        const Rect cell{100.0F + 100 * (tile % 2), 100.0F + 100 * (tile / 2), 80, 80};
+        const int column = tile % 2, row = tile / 2;
+        const Rect cell{100.0F + 100.0F * column, 100.0F + 100.0F * row, 80, 80};
         scene.children.push_back({.name = numbered("a", tile + 1), .frames = 4, .area = cell});
     }
     for (int button = 0; button < 8; ++button) {

@@ -12,8 +12,8 @@ constexpr int pairs = 8, back = pairs + 1;
 Art cards() {
     Art scene;
     for (int card = 1; card <= 2 * pairs; ++card) {
-        const Rect place{static_cast<float>((card - 1) % 4 * 100 + 100), static_cast<float>((card - 1) / 4 * 100), 80,
-                         80};
+        const int column = (card - 1) % 4, row = (card - 1) / 4;
+        const Rect place{100.0F * column + 100, 100.0F * row, 80, 80};
         scene.children.push_back({.name = numbered("N", card), .frames = back, .area = place});
     }
     return scene;

@@ -29,7 +29,7 @@ struct Journey : Phone {
 
     /// Scrolls the strip to the level's button.
     std::string reach(int number) {
-        const std::string button = "S" + std::to_string(number);
+        std::string button = "S" + std::to_string(number);
         while (!device->reach(*shown(button))) tap("nextlevel 1000");
         return button;
     }

@@ -228,7 +228,7 @@ private:
         }
         text += " ]; unsolved [" + unsolved + " ]; out of reach or without the promised effect [";
         for (const auto& [scene, lastWork, move] : failed_) {
-            if (lastWork.empty()) text += ' ' + scene + ": " + move + ';';
+            if (lastWork.empty()) text.append(1, ' ').append(scene).append(": ").append(move).append(1, ';');
         }
         return text + " ]";
     }

@@ -113,7 +113,7 @@ void Expander::declareItems(pugi::xml_node item, Place place) {
         for (const std::string field : {"slot", "label"}) {
             if (!item.attribute(field.c_str()))
                 throw std::runtime_error(whereIs(item) + "an item needs a " + field);
-            globals_.define("item" + n + '.' + field,
+            globals_.define(std::string("item").append(n).append(1, '.').append(field),
                             value(item.attribute(field.c_str()), {scope, place.dice}));
         }
         globals_.define("items", (items_.empty() ? "" : globals_["items"] + ' ') + n);

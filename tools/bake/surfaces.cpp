@@ -62,9 +62,9 @@ std::string varied(const std::string& colour, float vary, Dice& dice) {
 std::vector<float> jointsOf(int row, float columns, const std::string& bond, Dice& dice) {
     std::vector<float> joints{0};
     const bool random = bond == "random";
-    float next = bond != "grid" && row % 2 == 1 ? 0.5F : 1;
-    for (; next < columns - (random ? 0.35F : 0.01F); next += 1) {
-        joints.push_back((next + (random ? dice.spread(0.24F) : 0)) / columns);
+    const float first = bond != "grid" && row % 2 == 1 ? 0.5F : 1, last = columns - (random ? 0.35F : 0.01F);
+    for (int joint = 0; first + static_cast<float>(joint) < last; ++joint) {
+        joints.push_back((first + static_cast<float>(joint) + (random ? dice.spread(0.24F) : 0)) / columns);
     }
     joints.push_back(1);
     return joints;
@@ -202,7 +202,11 @@ std::string crag(const Scope& p, Dice& dice) {
     const float relief = number(p["relief"]);
 
     std::string slabs;
+    // Slabs are laid by position until the box is covered, with strides along a row at random, so there is no
+    // count to loop over; and rows counted from the top would shift every slab of every crag baked so far.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (float y = box.y - cell.y / 2; y < box.bottom() + cell.y; y += cell.y * 0.8F) {
+        // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
         for (float x = box.x - dice.between(0, cell.x); x < box.right() + cell.x;
              x += cell.x * dice.between(0.7F, 1.2F)) {
             const Point centre{x, y + dice.spread(cell.y * 0.35F)};

@@ -69,6 +69,7 @@ Readings runProbe(const std::vector<std::string>& arguments, bool onXvfb) {
     if (onXvfb) settings.emplace_back("SDL_VIDEODRIVER=x11");
     const auto pointers = [](std::vector<std::string>& strings) {
         std::vector<char*> out;
+        out.reserve(strings.size() + 1);
         for (std::string& text : strings) out.push_back(text.data());
         out.push_back(nullptr);
         return out;

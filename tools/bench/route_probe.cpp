@@ -66,6 +66,7 @@ public:
     /// The median of `count` drawings of the stage as it is.
     double stillFrame(int count) {
         std::vector<double> times;
+        times.reserve(count);
         for (int i = 0; i < count; ++i) times.push_back(draw());
         return median(times);
     }

@@ -7,7 +7,6 @@
 //   img1/board       one scene over another
 // --areas outlines the tap area of everything that has a name.
 #include <iostream>
-#include <ranges>
 
 #include "platform/device.h"
 #include "platform/pack.h"
@@ -19,7 +18,13 @@ using namespace mg;
 
 std::vector<std::string> split(const std::string& text, char separator) {
     std::vector<std::string> parts;
-    for (const auto part : std::views::split(text, separator)) parts.emplace_back(part.begin(), part.end());
+    if (text.empty()) return parts;
+    std::size_t from = 0;
+    for (std::size_t to = text.find(separator); to != std::string::npos; to = text.find(separator, from)) {
+        parts.push_back(text.substr(from, to - from));
+        from = to + 1;
+    }
+    parts.push_back(text.substr(from));
     return parts;
 }
 

@@ -47,20 +47,24 @@ std::string marks(const std::vector<Mark>& marks) {
     for (const Mark& mark : marks) {
         const std::string x = number(mark.at.x), y = number(mark.at.y);
         if (mark.to) {
-            const std::string line = "x1=\"" + x + "\" y1=\"" + y + "\" x2=\"" + number(mark.to->x) +
-                                     "\" y2=\"" + number(mark.to->y) + "\" marker-end=\"url(#";
-            svg += "<line class=\"shade\" " + line + "shade)\"/><line class=\"drag\" " + line + "head)\"/>";
+            std::string line = "x1=\"";
+            line.append(x).append("\" y1=\"").append(y).append("\" x2=\"").append(number(mark.to->x));
+            line.append("\" y2=\"").append(number(mark.to->y)).append("\" marker-end=\"url(#");
+            svg.append("<line class=\"shade\" ").append(line).append("shade)\"/>");
+            svg.append("<line class=\"drag\" ").append(line).append("head)\"/>");
         }
         for (const char* kind : {"halo", "ring"}) {
-            svg += "<circle class=\"" + std::string(kind) + "\" cx=\"" + x + "\" cy=\"" + y + "\" r=\"" +
-                   radius + "\"/>";
+            svg.append("<circle class=\"").append(kind).append("\" cx=\"").append(x);
+            svg.append("\" cy=\"").append(y).append("\" r=\"").append(radius).append("\"/>");
         }
         if (!mark.badge.empty()) {
             // The number sits on the ring's upper right, where the finger does not hide it.
             const float d = r * 0.75F;
             const std::string bx = number(mark.at.x + d), by = number(mark.at.y - d);
-            svg += "<circle class=\"badge\" cx=\"" + bx + "\" cy=\"" + by + "\" r=\"14\"/><text x=\"" + bx +
-                   "\" y=\"" + number(mark.at.y - d + 6) + "\">" + escaped(mark.badge) + "</text>";
+            svg.append("<circle class=\"badge\" cx=\"").append(bx).append("\" cy=\"").append(by);
+            svg.append("\" r=\"14\"/><text x=\"").append(bx);
+            svg.append("\" y=\"").append(number(mark.at.y - d + 6)).append("\">");
+            svg.append(escaped(mark.badge)).append("</text>");
         }
     }
     return svg;
