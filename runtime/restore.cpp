@@ -15,6 +15,19 @@ struct Restorer {
         if (Node* node = find(object)) node->showFrame(number);
     }
 
+    /// What of a cue a copy can show: its frames and what it reveals or hides, and nothing that acts.
+    void runShown(const Effects& effects) const {
+        for (const auto& [what] : effects) {
+            if (const auto* shown = std::get_if<effect::Show>(&what)) {
+                showFrame(shown->object, shown->frame.number);
+            } else if (const auto* change = std::get_if<effect::SetVisible>(&what)) {
+                if (Node* node = find(change->object)) node->setVisible(change->visible);
+            } else if (const auto* choice = std::get_if<effect::When>(&what)) {
+                runShown(board.holds(choice->condition) ? choice->then : choice->otherwise);
+            }
+        }
+    }
+
     void run(const Effects& effects) const {
         for (const auto& [what] : effects) {
             if (const auto* shown = std::get_if<effect::Show>(&what)) {
@@ -54,7 +67,13 @@ struct Restorer {
             const auto reached =
                 std::ranges::find_if(prop.stages.rbegin(), prop.stages.rend(),
                                      [this](const Restore& stage) { return board.holds(stage.when); });
-            if (reached != prop.stages.rend()) showFrame(prop.name, reached->frame.number);
+            if (reached == prop.stages.rend()) continue;
+            showFrame(prop.name, reached->frame.number);
+            // A shown close-up runs these cues when its prop reaches the frame; a copy has no prop to run them.
+            if (offer) continue;
+            for (const Cue& cue : prop.cues) {
+                if (cue.alsoRestored && cue.frame == reached->frame) runShown(cue.effects);
+            }
         }
         run(rules.restores);
     }

@@ -92,8 +92,8 @@ TEST_P(RoomCopiesTest, EveryCopyLooksLikeItsCloseUpAtTheStartAndBeforeTheWayOut)
     EXPECT_EQ(disagreements(game.player), "") << "before the way out";
 }
 
-// Left out by design: level 7's rules hide the skull in its room copy, and level 15's knife counts and fires play
-// whenever their close-up is shown, which a copy never does.
+// Left out by design: level 7's rules hide the skull in its room copy, and level 15's knife counts play whenever
+// their close-up is shown, which a copy never does.
 INSTANTIATE_TEST_SUITE_P(Levels, RoomCopiesTest,
                          testing::Values(1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20),
                          [](const testing::TestParamInfo<int>& info) { return levelName(info.param); });
