@@ -1,4 +1,5 @@
 #include "names.h"
+#include "runtime/openers.h"
 
 namespace mg {
 namespace {
@@ -27,14 +28,9 @@ void addRigs(Rules& level) {
 }
 
 void addOpeners(Rules& level) {
-    for (const auto& [stone, scene, holds] : std::vector<std::tuple<int, const char*, Item>>{
-             {1, "img7", iceKnife}, {2, "img8", drillParts[0]}, {3, "img11", glassEye}}) {
-        level.add(Prop{.scene = scene,
-                       .name = numbered("stone", stone),
-                       .stop = frame(15),
-                       .tapSets = stoneOpen(stone),
-                       .offers = holds});
-    }
+    addClickProps(level, {{"img7", "stone1", frame(15), stoneOpen(1), iceKnife},
+                          {"img8", "stone2", frame(15), stoneOpen(2), drillParts[0]},
+                          {"img11", "stone3", frame(15), stoneOpen(3), glassEye}});
     level.add(
         Prop{.scene = "img9", .name = "cloth", .stop = frame(33), .openWhen = tarpCut, .offers = rings[1]});
     level.add(Prop{.scene = "img16",
