@@ -25,16 +25,11 @@ void addHolders(Rules& level) {
                    .offers = easelKey});
 
     // The paint bowls: the brush dipped in each comes out loaded with its colour.
-    int bowl = 1;
-    for (const auto& [scene, name] : std::vector<std::pair<const char*, const char*>>{
-             {"img31", "yb"}, {"img33", "rb"}, {"img34", "bb"}, {"img35", "gb"}, {"img36", "pb"}}) {
-        level.add(Prop{.scene = scene,
-                       .name = name,
-                       .stop = frame(6),
-                       .openWhen = bowlUsed(bowl),
-                       .offers = loadedBrushes[bowl - 1]});
-        ++bowl;
-    }
+    addOpeners(level, {{"img31", "yb", frame(6), bowlUsed(1), loadedBrushes[0]},
+                       {"img33", "rb", frame(6), bowlUsed(2), loadedBrushes[1]},
+                       {"img34", "bb", frame(6), bowlUsed(3), loadedBrushes[2]},
+                       {"img35", "gb", frame(6), bowlUsed(4), loadedBrushes[3]},
+                       {"img36", "pb", frame(6), bowlUsed(5), loadedBrushes[4]}});
 
     // Opened by a tap.
     addClickProps(level, {{"img19", "door6", frame(15), cabinetOpen, astrolabeKey},
