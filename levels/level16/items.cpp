@@ -113,7 +113,7 @@ void addItems(Rules& level) {
                            .completed = {play("side28"), set(ropeBoxOpen)}});
     std::vector<Socket> coinSlots;
     coinSlots.reserve(5);
-    for (int i = 0; i < 5; ++i) coinSlots.push_back({coins[i], hit(firstCoinIn.number + i), "", {play("coinhit")}});
+    for (int i = 0; i < 5; ++i) coinSlots.push_back({coins[i], hit(firstCoinIn.number + i), "coinin" + std::to_string(i + 1), {play("coinhit")}});
     level.add(SocketTarget{.scene = "img55",
                            .target = "coinhit",
                            .sockets = coinSlots,
