@@ -26,7 +26,7 @@ std::map<std::string, Look> looksIn(Node& top) {
         if (node.name().empty()) return;
         std::string path = node.name();
         for (const Node* above = node.parent(); above && above != &top; above = above->parent()) {
-            if (!above->name().empty()) path = above->name() + "." + path;
+            if (!above->name().empty()) path.insert(0, above->name() + ".");
         }
         looks.emplace(path, Look{node.frame(), node.visible()});
     });
@@ -63,10 +63,10 @@ std::string disagreements(const Player& player) {
             for (const auto& [path, look] : looksIn(*copyIn(board.sceneNode(), scene))) {
                 const auto there = shown.find(path);
                 if (there == shown.end() || there->second == look) continue;
-                found += "\n  " + room + "'s copy of " + scene + ": " + path + " at frame " +
-                         std::to_string(look.frame) + (look.visible ? "" : " (hidden)") + ", but at frame " +
-                         std::to_string(there->second.frame) + (there->second.visible ? "" : " (hidden)") +
-                         " in the close-up";
+                found.append("\n  ").append(room).append("'s copy of ").append(scene).append(": ").append(path);
+                found.append(" at frame ").append(std::to_string(look.frame)).append(look.visible ? "" : " (hidden)");
+                found.append(", but at frame ").append(std::to_string(there->second.frame));
+                found.append(there->second.visible ? "" : " (hidden)").append(" in the close-up");
             }
         }
     }
