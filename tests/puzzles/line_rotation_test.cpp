@@ -1,8 +1,8 @@
 // The line rotation family on a 2 by 2 grid, worked by touch: each button turns one row or column one cell on.
 #include <gtest/gtest.h>
 
-#include "platform/headless.h"
 #include "puzzles/line_rotation.h"
+#include "tile_board.h"
 
 namespace mg {
 namespace {
@@ -11,48 +11,19 @@ using namespace std::chrono_literals;
 
 const std::vector<int> start{2, 1, 3, 4}, goal{1, 2, 3, 4};
 
-/// Tiles a1 a2 over a3 a4, and the eight buttons of gridLines(2) in a row below them.
+/// The square of tiles, and the eight buttons of gridLines(2) in a row below them.
 Art board() {
-    Art scene;
-    for (int tile = 0; tile < 4; ++tile) {
-        const int column = tile % 2, row = tile / 2;
-        const Rect cell{100.0F + 100.0F * column, 100.0F + 100.0F * row, 80, 80};
-        scene.children.push_back({.name = numbered("a", tile + 1), .frames = 4, .area = cell});
-    }
+    Art scene = tileSquare();
     for (int button = 0; button < 8; ++button) {
-        scene.children.push_back({.name = numbered("bt", button + 1), .area = Rect{60.0F * button, 400, 50, 50}});
+        scene.children.push_back(
+            {.name = numbered("bt", button + 1), .area = Rect{60.0F * static_cast<float>(button), 400, 50, 50}});
     }
     return scene;
 }
 
-struct LineRotationTest : testing::Test, PuzzleSite {
-    const Art art = board();
-    HeadlessDevice device;
-    MechanismPtr puzzle =
-        lineRotation({.start = start, .goal = goal, .lines = gridLines(2), .successDelay = 200ms});
-    Node* node = nullptr;
-    int solvings = 0;
-
-    Node& scene() const override { return *node; }
-    bool ready() const override { return true; }
-    bool solved() const override { return solvings > 0; }
-    void solve() override { ++solvings; }
-    void setBoardInput(bool) override {}
-
-    void show() {
-        if (node) node->remove();
-        node = &device.stage().root().add(art);
-        puzzle->arm(*this);
-    }
-    void SetUp() override { show(); }
-
-    void touch(const std::string& button) { device.tap(*device.reach((*node)[button])); }
-    /// Presses the buttons, between spaces, each once the move before it has ended.
-    void press(const std::string& buttons) {
-        std::istringstream names(buttons);
-        for (std::string name; names >> name; device.advance(600ms)) touch(name);
-    }
-    std::vector<int> pictures() const { return Controls(*node, family("a", 4)).frames(); }
+struct LineRotationTest : TileBoard {
+    LineRotationTest()
+        : TileBoard(board(), lineRotation({.start = start, .goal = goal, .lines = gridLines(2), .successDelay = 200ms})) {}
 };
 
 TEST_F(LineRotationTest, TheLinesOfASquareGridRunDownLeftUpAndRight) {

@@ -1,9 +1,8 @@
 // The tile swap family on four tiles in a square, worked by touch.
 #include <gtest/gtest.h>
 
-#include "platform/headless.h"
-#include "puzzles/controls.h"
 #include "puzzles/tile_swap.h"
+#include "tile_board.h"
 
 namespace mg {
 namespace {
@@ -12,48 +11,14 @@ using namespace std::chrono_literals;
 
 const std::vector<int> start{2, 1, 3, 4}, goal{1, 2, 3, 4};
 
-/// Tiles a1 a2 over a3 a4, each linked to those beside, above and below it.
-Art tiles() {
-    Art scene;
-    for (int tile = 0; tile < 4; ++tile) {
-        const int column = tile % 2, row = tile / 2;
-        const Rect cell{100.0F + 100.0F * column, 100.0F + 100.0F * row, 80, 80};
-        scene.children.push_back({.name = numbered("a", tile + 1), .frames = 4, .area = cell});
-    }
-    return scene;
-}
-
-struct TileSwapTest : testing::Test, PuzzleSite {
-    const Art art = tiles();
-    HeadlessDevice device;
-    MechanismPtr puzzle =
-        tileSwap({.start = start, .goal = goal, .partners = gridLinks(2, 2), .successDelay = 300ms});
-    Node* node = nullptr;
-    bool clueSeen = true;
-    int solvings = 0;
-
-    Node& scene() const override { return *node; }
-    bool ready() const override { return clueSeen; }
-    bool solved() const override { return solvings > 0; }
-    void solve() override { ++solvings; }
-    void setBoardInput(bool) override {}
-
-    /// Shows the close-up afresh, as its scene would be built.
-    void show() {
-        if (node) node->remove();
-        node = &device.stage().root().add(art);
+/// The square of tiles, each linked to those beside, above and below it.
+struct TileSwapTest : TileBoard {
+    TileSwapTest()
+        : TileBoard(tileSquare(),
+                    tileSwap({.start = start, .goal = goal, .partners = gridLinks(2, 2), .successDelay = 300ms})) {}
+    void restore() override {
         for (int tile = 1; tile <= 4; ++tile) (*node)[numbered("a", tile)].showFrame(start[tile - 1]);
-        puzzle->arm(*this);
     }
-    void SetUp() override { show(); }
-
-    void touch(const std::string& tile) { device.tap(*device.reach((*node)[tile])); }
-    /// Presses the tiles, between spaces, each once the exchange before it has ended.
-    void press(const std::string& tiles) {
-        std::istringstream names(tiles);
-        for (std::string name; names >> name; device.advance(600ms)) touch(name);
-    }
-    std::vector<int> pictures() const { return Controls(*node, family("a", 4)).frames(); }
 };
 
 TEST_F(TileSwapTest, OnlyAPartnerOfTheSelectedTileExchangesWithIt) {
