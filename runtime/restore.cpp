@@ -15,27 +15,18 @@ struct Restorer {
         if (Node* node = find(object)) node->showFrame(number);
     }
 
-    /// What of a cue a copy can show: its frames and what it reveals or hides, and nothing that acts.
-    void runShown(const Effects& effects) const {
+    /// With `onlyShown`, what of a cue a copy can show: its frames and what it reveals or hides, and nothing that
+    /// acts.
+    void run(const Effects& effects, bool onlyShown = false) const {
         for (const auto& [what] : effects) {
             if (const auto* shown = std::get_if<effect::Show>(&what)) {
                 showFrame(shown->object, shown->frame.number);
             } else if (const auto* change = std::get_if<effect::SetVisible>(&what)) {
                 if (Node* node = find(change->object)) node->setVisible(change->visible);
             } else if (const auto* choice = std::get_if<effect::When>(&what)) {
-                runShown(board.holds(choice->condition) ? choice->then : choice->otherwise);
-            }
-        }
-    }
-
-    void run(const Effects& effects) const {
-        for (const auto& [what] : effects) {
-            if (const auto* shown = std::get_if<effect::Show>(&what)) {
-                showFrame(shown->object, shown->frame.number);
-            } else if (const auto* change = std::get_if<effect::SetVisible>(&what)) {
-                if (Node* node = find(change->object)) node->setVisible(change->visible);
-            } else if (const auto* choice = std::get_if<effect::When>(&what)) {
-                run(board.holds(choice->condition) ? choice->then : choice->otherwise);
+                run(board.holds(choice->condition) ? choice->then : choice->otherwise, onlyShown);
+            } else if (onlyShown) {
+                continue;
             } else if (const auto* offered = std::get_if<effect::Offer>(&what)) {
                 if (offer) (*offer)(*offered);
             } else {
@@ -72,7 +63,7 @@ struct Restorer {
             // A shown close-up runs these cues when its prop reaches the frame; a copy has no prop to run them.
             if (offer) continue;
             for (const Cue& cue : prop.cues) {
-                if (cue.alsoRestored && cue.frame == reached->frame) runShown(cue.effects);
+                if (cue.alsoRestored && cue.frame == reached->frame) run(cue.effects, /*onlyShown=*/true);
             }
         }
         run(rules.restores);

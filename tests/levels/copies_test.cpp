@@ -2,7 +2,7 @@
 // look alike at every point of play: the same frame and the same visibility for every part they share.
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <string>
 #include <map>
 
 #include "autoplay/route.h"
@@ -81,14 +81,8 @@ TEST_P(RoomCopiesTest, EveryCopyLooksLikeItsCloseUpAtTheStartAndBeforeTheWayOut)
         EXPECT_EQ(disagreements(game.player), "") << "at the start";
     }
     const LoneGame game(GetParam());
-    std::ifstream file(routesOf(GetParam()).front());
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);) lines.push_back(line);
-    const auto exitDrop = std::ranges::find_if(
-        lines.rbegin(), lines.rend(), [](const std::string& line) { return line.starts_with("drag "); });
-    ASSERT_NE(exitDrop, lines.rend());
     game.player.settle();
-    for (auto line = lines.begin(); line != exitDrop.base() - 1; ++line) playStep(game.player, *line);
+    for (const std::string& step : routeToTheWayOut(GetParam()).steps) playStep(game.player, step);
     EXPECT_EQ(disagreements(game.player), "") << "before the way out";
 }
 

@@ -1,5 +1,9 @@
 #include "roster.h"
 
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
 namespace mg {
 
 std::vector<int> levelNumbers() {
@@ -19,6 +23,18 @@ std::vector<std::filesystem::path> routesOf(int number) {
         }
     }
     return routes;
+}
+
+RouteToTheWayOut routeToTheWayOut(int number) {
+    std::ifstream file(routesOf(number).front());
+    RouteToTheWayOut route;
+    for (std::string line; std::getline(file, line);) route.steps.push_back(line);
+    const auto wayOut = std::ranges::find_if(route.steps.rbegin(), route.steps.rend(),
+                                             [](const std::string& line) { return line.starts_with("drag "); });
+    if (wayOut == route.steps.rend()) throw std::runtime_error(levelName(number) + "'s route never drops anything");
+    route.wayOut = *wayOut;
+    route.steps.erase(wayOut.base() - 1, route.steps.end());
+    return route;
 }
 
 }  // namespace mg

@@ -2,7 +2,7 @@
 // the silence at the end of a level.
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <algorithm>
 #include <sstream>
 
 #include "autoplay/route.h"
@@ -75,12 +75,7 @@ TEST_P(LevelSoundsTest, ALoopStoppedFromOutsideComesBackOnlyByTheLevelsOwnButton
 }
 
 TEST_P(LevelSoundsTest, TheExitSilencesEverySoundAndEveryPickUpIsHeard) {
-    std::ifstream file(routesOf(GetParam()).front());
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);) lines.push_back(line);
-    const auto exitDrop = std::ranges::find_if(
-        lines.rbegin(), lines.rend(), [](const std::string& line) { return line.starts_with("drag "); });
-    ASSERT_NE(exitDrop, lines.rend());
+    const RouteToTheWayOut route = routeToTheWayOut(GetParam());
     game.player.settle();
 
     const auto taken = [&] {
@@ -95,17 +90,17 @@ TEST_P(LevelSoundsTest, TheExitSilencesEverySoundAndEveryPickUpIsHeard) {
                                   &SilentAudio::Played::sound);
     };
     int pickUps = 0;
-    for (auto line = lines.begin(); line != exitDrop.base() - 1; ++line) {
+    for (const std::string& step : route.steps) {
         const int before = taken();
-        playStep(game.player, *line);
+        playStep(game.player, step);
         pickUps += taken() - before;
-        ASSERT_EQ(pickUpSounds(), pickUps) << "after: " << *line;
+        ASSERT_EQ(pickUpSounds(), pickUps) << "after: " << step;
     }
     EXPECT_GT(pickUps, 1);
     EXPECT_EQ(sounding("bg"), 1);
 
     const Channel other = otherLoop();
-    playStep(game.player, *exitDrop);
+    playStep(game.player, route.wayOut);
     game.player.settle();
     ASSERT_TRUE(game.player.escaped());
     ASSERT_EQ(game.level.state(), Level::State::gover)
