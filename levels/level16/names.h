@@ -18,8 +18,7 @@ constexpr Flag banner2Seen = hit(6);
 constexpr Flag helmChestOpen = hit(7);
 constexpr Flag kindlingLit = hit(8);
 constexpr Flag strongboxOpen = hit(9);
-constexpr Flag firstColourKeyIn = hit(10);
-inline const Condition colourKeysIn = hits(10, 12);
+// Hits 10 to 12: the copper, slate and bronze keys in their sockets.
 constexpr Flag shieldWallOpen = hit(13);
 constexpr Flag blueShieldHung = hit(14);
 constexpr Flag greenShieldHung = hit(15);
@@ -27,8 +26,7 @@ constexpr Flag redShieldHung = hit(16);
 constexpr Flag chest1Open = hit(17);
 constexpr Flag chest2Open = hit(18);
 constexpr Flag chest3Open = hit(19);
-constexpr Flag firstGoldIn = hit(20);
-inline const Condition goldKeysIn = hits(20, 21);
+// Hits 20 and 21: the two halves of the gold key in their sockets.
 constexpr Flag goldKeyJoined = hit(22);
 
 // The still-room.
@@ -55,7 +53,6 @@ constexpr Flag basket2Open = hit(41);
 constexpr Flag gourd1Cut = hit(42);
 constexpr Flag gourd2Cut = hit(43);
 constexpr Flag firstKnobIn = hit(44);
-inline const Condition knobsIn = hits(44, 45);
 constexpr Flag ropeBoxOpen = hit(46);
 constexpr Flag ropeTied = hit(47);
 constexpr Flag pailDipped = hit(48);
