@@ -9,7 +9,7 @@ void addPuzzles(Rules& level) {
     const std::vector<DialLockRow> locks{
         // The toy abacus: the unfolded recipe counts the spoonfuls of each of its six things.
         {"img13", "door2", "aol", {6, 9, 7, 3, 8, 10}, recipeUnfolded, abacusSolved, dipper, recipe, {"img12"}},
-        // The cuckoo clock's four little faces, set as the parlour clocks show.
+        // The cuckoo clock's four little faces, set as the clocks painted on the mantel plates show.
         {"img15", "door3", "col", {8, 6, 4, 2}, clockSeen, cuckooSolved, tin1, {}, {"img14"}},
         // The puppet theatre's five pull cords, as tall as the hollyhocks in the window.
         {"img17", "door4", "bol", {7, 6, 4, 5, 3}, windowSeen, puppetSolved, tin2, {}, {"img16"}},
