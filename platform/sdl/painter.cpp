@@ -23,7 +23,13 @@ Textures& Painter::textures() {
 }
 
 void Painter::expect(Stage& stage) {
-    if (const auto expected = stage.takeExpected()) textures().expect(*expected);
+    const auto expected = stage.takeExpected();
+    if (!expected) return;
+    // What is shown already is wanted first, so that the next picture waits for as little as it can.
+    std::vector<Picture> wanted;
+    for (const Stamp& stamp : stage.stamps()) wanted.push_back(*stamp.picture);
+    wanted.insert(wanted.end(), expected->begin(), expected->end());
+    textures().expect(wanted);
 }
 
 void Painter::paint(Stage& stage) {
