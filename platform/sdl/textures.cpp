@@ -45,10 +45,6 @@ std::optional<SDL_Color> oneColour(const SDL_Surface& surface, bool opaque) {
     return SDL_Color{part(16), part(8), part(0), opaque ? Uint8{255} : part(24)};
 }
 
-}  // namespace
-
-namespace {
-
 /// A WebP picture decoded straight into the renderer's pixel format, shrunk on the way if it is stored larger
 /// than `size`. Null if the bytes are no WebP picture.
 Owned<SDL_Surface> decodeWebP(std::string_view bytes, SDL_Point size) {
