@@ -6,7 +6,6 @@
 #include <bit>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 namespace mg {
 namespace {
