@@ -6,7 +6,6 @@
 #include <bit>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 namespace mg {
 namespace {
@@ -251,11 +250,15 @@ Blob Blob::of(std::string bytes) {
 }
 
 std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) throw LoadError("cannot read " + file.string());
-    std::ostringstream all;
-    all << in.rdbuf();
-    return std::move(all).str();
+    // Read in one go, into a string of the right size: a pack is megabytes, and it is read before the first
+    // picture can be shown.
+    std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+        throw LoadError("cannot read " + file.string());
+    return bytes;
 }
 
 Pack Pack::read(const std::filesystem::path& file) {

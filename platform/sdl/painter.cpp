@@ -23,7 +23,13 @@ Textures& Painter::textures() {
 }
 
 void Painter::expect(Stage& stage) {
-    if (const auto expected = stage.takeExpected()) textures().expect(*expected);
+    const auto expected = stage.takeExpected();
+    if (!expected) return;
+    // What is shown already is wanted first, so that the next picture waits for as little as it can.
+    std::vector<Picture> wanted;
+    for (const Stamp& stamp : stage.stamps()) wanted.push_back(*stamp.picture);
+    wanted.insert(wanted.end(), expected->begin(), expected->end());
+    textures().expect(wanted);
 }
 
 void Painter::paint(Stage& stage) {
@@ -76,7 +82,31 @@ void Painter::drawUpright(SDL_Texture& texture, const Rect& box, SDL_Color colou
     const SDL_Rect to = inPixels(box);
     SDL_SetTextureColorMod(&texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(&texture, colour.a);
-    SDL_RenderCopy(&renderer_, &texture, nullptr, &to);
+    int width = 0, height = 0, outWidth = 0, outHeight = 0;
+    SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height);
+    SDL_GetRendererOutputSize(&renderer_, &outWidth, &outHeight);
+    const bool stretched = to.w != width || to.h != height;
+    const bool runsOff = to.x < 0 || to.y < 0 || to.x + to.w > outWidth || to.y + to.h > outHeight;
+    if (!stretched || !runsOff) {
+        SDL_RenderCopy(&renderer_, &texture, nullptr, &to);
+        return;
+    }
+    // The software renderer stretches all of a picture before it cuts off what lies outside, which for a small
+    // glow blown up past the screen is many times the screen. So only the texels that show are handed on, with
+    // one more on each side for the filter.
+    const float across = box.w / static_cast<float>(width), down = box.h / static_cast<float>(height);
+    const auto texels = [](float from, float to, float size, int count) {
+        const int first = std::max(0, static_cast<int>(std::floor(from / size)) - 1);
+        const int last = std::min(count, static_cast<int>(std::ceil(to / size)) + 1);
+        return std::pair{first, last};
+    };
+    const auto [left, right] = texels(-box.x, static_cast<float>(outWidth) - box.x, across, width);
+    const auto [top, bottom] = texels(-box.y, static_cast<float>(outHeight) - box.y, down, height);
+    if (left >= right || top >= bottom) return;
+    const SDL_Rect from{left, top, right - left, bottom - top};
+    const SDL_FRect onto{box.x + static_cast<float>(left) * across, box.y + static_cast<float>(top) * down,
+                         static_cast<float>(from.w) * across, static_cast<float>(from.h) * down};
+    SDL_RenderCopyF(&renderer_, &texture, &from, &onto);
 }
 
 void Painter::drawWarped(SDL_Texture& texture, const Rect& box, const Matrix& toTarget, SDL_Color colour) {

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <malloc.h>
+#include <webp/decode.h>
 
 #include "platform/blur.h"
 
@@ -44,14 +45,43 @@ std::optional<SDL_Color> oneColour(const SDL_Surface& surface, bool opaque) {
     return SDL_Color{part(16), part(8), part(0), opaque ? Uint8{255} : part(24)};
 }
 
+/// A WebP picture decoded straight into the renderer's pixel format, shrunk on the way if it is stored larger
+/// than `size`. Null if the bytes are no WebP picture.
+Owned<SDL_Surface> decodeWebP(std::string_view bytes, SDL_Point size) {
+    WebPDecoderConfig config;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    if (!WebPInitDecoderConfig(&config) || WebPGetFeatures(data, bytes.size(), &config.input) != VP8_STATUS_OK)
+        return nullptr;
+    const int width = config.input.width, height = config.input.height;
+    if (size.x * size.y < width * height) {
+        config.options.use_scaling = 1;
+        config.options.scaled_width = size.x;
+        config.options.scaled_height = size.y;
+    } else {
+        size = {width, height};
+    }
+    auto surface = newSurface(size.x, size.y);
+    // ARGB8888 is B, G, R, A in memory on a little-endian machine.
+    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
+    config.output.colorspace = MODE_BGRA;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA.rgba = static_cast<std::uint8_t*>(surface->pixels);
+    config.output.u.RGBA.stride = surface->pitch;
+    config.output.u.RGBA.size = static_cast<std::size_t>(surface->pitch) * size.y;
+    const bool decoded = WebPDecode(data, bytes.size(), &config) == VP8_STATUS_OK;
+    WebPFreeDecBuffer(&config.output);
+    return decoded ? std::move(surface) : nullptr;
+}
+
 }  // namespace
 
 Owned<SDL_Surface> decode(const Picture& picture, Point density) {
     const std::string_view bytes = picture.image.bytes;
+    const SDL_Point size = shownSize(picture, density);
+    if (bytes.starts_with("RIFF")) return decodeWebP(bytes, size);
     Owned<SDL_Surface> image(
         IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     if (image) image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    const SDL_Point size = shownSize(picture, density);
     if (!image || size.x * size.y >= image->w * image->h) return image;
     auto shrunk = newSurface(size.x, size.y);
     SDL_SoftStretchLinear(image.get(), nullptr, shrunk.get(), nullptr);

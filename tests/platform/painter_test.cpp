@@ -60,5 +60,37 @@ TEST(PainterTest, ALayerOfOneColourLooksAsItsPictureWouldStretched) {
     EXPECT_EQ(pixelOf(flatPng, {"a quarter", 1, {0.5F, 0.5F}, false}, 300, 200) & 0xFFFFFFU, 0U);
 }
 
+// A 4 × 4 PNG picture of four squares: red, green above; blue, white below.
+const std::string quartersPng(
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x04\x00\x00\x00\x04\x08\x06"
+    "\x00\x00\x00\xa9\xf1\x9e\x7e\x00\x00\x00\x24\x49\x44\x41\x54\x08\xd7\x6d\xca\x31\x0e\x00\x20\x10\xc3\x30"
+    "\x17\xf1\xff\x2f\x97\x81\x9b\x10\x19\x32\x39\xa5\x90\x02\xcb\xd3\xce\x05\xf3\x8f\x38\xf5\xff\x05\x07\x89"
+    "\xa1\x71\x8f\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+    93);
+
+// A small picture blown up far past the stage is drawn from the part of it that shows; that part must land
+// where the whole would have, filtered as the whole would be.
+TEST(PainterTest, APictureStretchedFarPastTheStageShowsItsMiddleInPlace) {
+    HeadlessDevice device;
+    const Art art{.picture = Picture{.image = Blob::of(quartersPng), .box = {-400, -240, 800, 480}}};
+    Node& layer = device.stage().root().add(art);
+    layer.moveTo({400, 240});
+    layer.setScale({5, 5});  // each texel is 1000 × 600 units, centred 500 and 300 units off the middle
+    sdl::Camera camera(400, 240);
+    const sdl::Photo& photo = camera.shoot(device.stage());
+    // Between texel centres the filter mixes linearly: the share of the left (or upper) colour at a point.
+    const auto leftShare = [](float x) { return std::clamp(0.5F - (x - 400) / 1000, 0.0F, 1.0F); };
+    const auto upperShare = [](float y) { return std::clamp(0.5F - (y - 240) / 600, 0.0F, 1.0F); };
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{20, 20}, {150, 100}, {250, 140}, {380, 220}}) {
+        const float left = leftShare(2.0F * x + 1), upper = upperShare(2.0F * y + 1);
+        // Red comes from the upper left and the white lower right, green from the right, blue from below.
+        const float red = upper * left + (1 - upper) * (1 - left), green = 1 - left, blue = 1 - upper;
+        const std::uint32_t pixel = photo.pixels.at(static_cast<std::size_t>(y) * photo.width + x);
+        EXPECT_NEAR(pixel >> 16U & 0xFFU, 255 * red, 16) << "red at " << x << ", " << y;
+        EXPECT_NEAR(pixel >> 8U & 0xFFU, 255 * green, 16) << "green at " << x << ", " << y;
+        EXPECT_NEAR(pixel & 0xFFU, 255 * blue, 16) << "blue at " << x << ", " << y;
+    }
+}
+
 }  // namespace
 }  // namespace mg

@@ -47,7 +47,7 @@ void Finger::tap(std::string_view name) {
 
 void Finger::waitFor(const std::function<bool()>& done, int limit) {
     for (int ticks = 0; !done(); ++ticks) {
-        if (ticks == limit) throw std::runtime_error("the game did not come where it was led");
+        if (ticks == limit) throw std::runtime_error("the game did not come where it was led; it reaches" + reachable());
         tick_();
     }
 }
@@ -58,7 +58,8 @@ void Finger::rest() {
 
 std::string Finger::findLevel(int number) {
     std::string button = "S" + std::to_string(number);
-    waitFor([this] { return reaches("play_btnm") || reaches("nextlevel"); });
+    // On the strip's last page there is no way on, only back.
+    waitFor([this] { return reaches("play_btnm") || reaches("nextlevel") || reaches("prevlevel"); });
     if (reaches("play_btnm")) tap("play_btnm");
     rest();
     // The strip stays where the last level was left, which may lie beyond this one: at its end, turn back.

@@ -32,7 +32,8 @@ void probeGrowth(int count) {
         finger.tap("startbtn");
         finger.leaveLevel();
     };
-    openAndLeave(levels.front());
+    // The first round fills the picture cache to its cap, which is no growth: what counts is what comes after.
+    for (const int level : levels) openAndLeave(level);
     say("before", residentMemory());
     for (int i = 0; i < count; ++i) openAndLeave(levels[i % levels.size()]);
     say("after", residentMemory());

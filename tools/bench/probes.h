@@ -27,8 +27,8 @@ void probeWindow(int number, Millis idle);
 /// real time. `steps` caps the touches played, if it is more than 0. See route_probe.cpp for what it says.
 void probeRoute(int number, int steps);
 
-/// The game on the headless device, each level in turn opened and left `count` times after one to warm up.
-/// "before" and "after": resident memory in MiB.
+/// The game on the headless device, each level in turn opened and left `count` times after one round of
+/// them all to warm up. "before" and "after": resident memory in MiB.
 void probeGrowth(int count);
 
 }  // namespace mg::bench

@@ -241,7 +241,8 @@ How:
 - A still room: the game in its window, in the level's first room; CPU time of all its threads.
 - Peak memory: the largest resident size of the window probe and of the route probe.
 - Growth: the game on the headless device, drawn by the same painter, with each level opened from level
-  select, started and left by its menu; resident size after the first time and after all.
+  select, started and left by its menu; resident size after one round of every level, which fills the
+  picture cache to its cap, and after all.
 )";
 }
 
