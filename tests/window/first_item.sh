@@ -9,6 +9,9 @@ trap 'kill "$game" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 # A fresh player, and no sound card needed.
 export XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=dummy
+# How the game ends is checked below. In the sanitized tree the leak check at exit would only report what the
+# system's D-Bus library keeps for good, so it is left off; a memory fault still ends the game as one.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 "$build/morrowgate" >"$work/log" 2>&1 &
 game=$!
 
@@ -78,4 +81,16 @@ shot 70 428 48 44 spent-slot
 expect differ planks split
 expect match empty-slot spent-slot
 alive
+
+# SDL hands a SIGTERM to the game as the same quit event as the window's close button. The game must then end
+# soon and cleanly: a fault while it shuts down, or one that a sanitizer found along the way, shows in how it ends.
+kill -TERM "$game"
+for ((i = 0; i < 80; i++)); do kill -0 "$game" 2>/dev/null || break; sleep 0.25; done
+kill -0 "$game" 2>/dev/null && { echo "the game did not end when its window was closed" >&2; exit 1; }
+ended=0
+wait "$game" || ended=$?
+if ((ended != 0)); then
+    echo "the game ended with status $ended: $(cat "$work/log")" >&2
+    exit 1
+fi
 echo "picked up the axe and split the planks in a real window"
