@@ -32,9 +32,10 @@ struct Swatches {
             const auto file = folder.path / (std::to_string(i) + ".png");
             sdl::Photo(256, 256, colour).save(file);
             const Rect box{0, 0, side, side};
+            const int column = i % 20, row = i / 20;
             arts.push_back(
                 {.name = "swatch" + std::to_string(i),
-                 .at = {static_cast<float>(i % 20) * side, static_cast<float>(i / 20) * side},
+                 .at = {static_cast<float>(column) * side, static_cast<float>(row) * side},
                  .picture =
                      Picture{.image = Blob::of(readFile(file)), .box = box, .solid = box, .opaque = true}});
             colours.push_back(colour);
@@ -105,6 +106,7 @@ TEST(DecodingTest, TheWindowClosesWhileSoundsAndPicturesAreStillDecoding) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const Swatches swatches;
     std::vector<Blob> sounds;
+    sounds.reserve(8);
     for (int pitch = 0; pitch < 8; ++pitch) sounds.push_back(Blob::of(tone(pitch)));
     std::mt19937 dice(11);
     for (int round = 0; round < 8; ++round) {

@@ -56,7 +56,7 @@ TEST(PainterTest, ALayerOfOneColourLooksAsItsPictureWouldStretched) {
             }
         }
     }
-    EXPECT_NEAR(pixelOf(flatPng, {"plain", 1, {1, 1}, false}, 10, 10) >> 16U & 0xFFU, 200 * 128 / 255, 2);
+    EXPECT_NEAR(pixelOf(flatPng, {"plain", 1, {1, 1}, false}, 10, 10) >> 16U & 0xFFU, 200 * 128 / 255.0, 2);
     EXPECT_EQ(pixelOf(flatPng, {"a quarter", 1, {0.5F, 0.5F}, false}, 300, 200) & 0xFFFFFFU, 0U);
 }
 
