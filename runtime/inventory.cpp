@@ -32,12 +32,14 @@ void Inventory::receive(const WorldItem& found) {
     node(found.fills.value()).raise();
     taken_.insert(found.name);
     recount(found.item, +1);
+    showPiles();
 }
 
 void Inventory::setHeld(Item item, bool held) {
     if (holds(item) == held) return;
     node(item).setVisible(held);
     recount(item, held ? +1 : -1);
+    showPiles();
 }
 
 void Inventory::recount(Item item, int change) {
@@ -53,6 +55,28 @@ void Inventory::recount(Item item, int change) {
             text.moveTo(slots_[member].home);
         }
     }
+}
+
+void Inventory::showPiles() {
+    // Items on one slot that no counter of the rules numbers are still a pile, and show how many it holds on
+    // one of the bar's own badges, "pile1" and on.
+    std::map<std::pair<float, float>, int> piles;
+    for (const Item item : held()) {
+        const bool counted = std::ranges::any_of(
+            rules_.counters, [item](const Counter& counter) { return counter.items.contains(item); });
+        if (!counted) ++piles[{slots_[item].home.x, slots_[item].home.y}];
+    }
+    int badge = 1;
+    for (const auto& [home, count] : piles) {
+        if (count < 2) continue;
+        Node* shown = board_.find("pile" + std::to_string(badge));
+        if (!shown) throw std::runtime_error("the bar has too few badges for its piles");
+        ++badge;
+        shown->moveTo({home.first, home.second});
+        (*shown)["count"].setNumber(count);
+        shown->setVisible(true);
+    }
+    for (Node* spare; (spare = board_.find("pile" + std::to_string(badge))); ++badge) spare->setVisible(false);
 }
 
 void Inventory::mpress(Item item) {

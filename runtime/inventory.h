@@ -37,6 +37,7 @@ private:
     void mpress(Item item);
     void mless(Item item, bool dropped);
     void recount(Item item, int change);
+    void showPiles();
 
     Node& board_;
     const Rules& rules_;

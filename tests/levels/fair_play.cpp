@@ -95,15 +95,40 @@ void checkFairPlay(const Player& player, Faults& faults) {
     }
 }
 
+/// Whether a counter of the rules holds both items and shows its number on the bar, or else one of the bar's
+/// pile badges stands on their slot with the number of items held there.
+bool pileIsCounted(const Player& player, Item first, Item second) {
+    Board& board = player.board();
+    const Inventory& inventory = board.inventory();
+    if (std::ranges::any_of(board.rules().counters, [&](const Counter& counter) {
+            return counter.items.contains(first) && counter.items.contains(second) &&
+                   board.node()[counter.text].visible();
+        }))
+        return true;
+    const Point home = inventory.node(first).art().at;
+    const auto onSlot = std::ranges::count_if(
+        inventory.held(), [&](Item item) { return inventory.node(item).art().at == home; });
+    for (int badge = 1; const Node* shown = board.node().find("pile" + std::to_string(badge)); ++badge) {
+        if (shown->visible() && shown->position() == home && shown->find("count")->number() == onSlot)
+            return true;
+    }
+    return false;
+}
+
 void checkSlots(const Player& player, Faults& faults) {
     const Inventory& inventory = player.board().inventory();
     const Items held = inventory.held();
     for (const Item first : held) {
         for (const Item second : held) {
             const Node &a = inventory.node(first), &b = inventory.node(second);
-            if (first >= second || a.art().at != b.art().at || a.art().label == b.art().label) continue;
-            faults.add("board", a.name() + " (" + a.art().label + ") and " + b.name() + " (" + b.art().label +
-                                    ") are held together on one slot");
+            if (first >= second || a.art().at != b.art().at) continue;
+            if (a.art().label != b.art().label) {
+                faults.add("board", a.name() + " (" + a.art().label + ") and " + b.name() + " (" + b.art().label +
+                                        ") are held together on one slot");
+            } else if (!pileIsCounted(player, first, second)) {
+                faults.add("board", a.name() + " and " + b.name() + " (" + a.art().label +
+                                        ") lie piled on one slot with no count shown");
+            }
         }
     }
 }
