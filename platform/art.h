@@ -15,7 +15,7 @@ namespace mg {
 /// An encoded image or sound. It keeps its file alive, so a decoder may outlast the pack.
 struct Blob {
     std::uint64_t id = 0;  ///< equal for equal bytes
-    std::shared_ptr<const std::string> file;
+    std::shared_ptr<const void> file;  ///< what holds the bytes: a pack, or a string of its own
     std::string_view bytes;
 
     static Blob of(std::string bytes);

@@ -1,6 +1,10 @@
 // Layout: a Header, the index as deflated plain binary (see Writer), then every blob once.
 #include "platform/pack.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <bit>
@@ -144,7 +148,7 @@ private:
 /// outside the file or is nested far deeper than any drawing.
 class Reader {
 public:
-    Reader(std::shared_ptr<const std::string> file, std::string_view blobs, std::string_view index)
+    Reader(std::shared_ptr<const void> file, std::string_view blobs, std::string_view index)
         : file_(std::move(file)), blobs_(blobs), rest_(index) {}
 
     bool done() const { return rest_.empty(); }
@@ -232,7 +236,7 @@ private:
         return value;
     }
 
-    std::shared_ptr<const std::string> file_;
+    std::shared_ptr<const void> file_;
     std::string_view blobs_, rest_;
 };
 
@@ -241,6 +245,35 @@ const auto& entry(const auto& table, std::string_view name, const std::string& k
     if (found == table.end()) throw std::runtime_error("the pack has no " + kind + " " + std::string(name));
     return found->second;
 }
+
+/// A file's bytes mapped into memory, filled in at once. A pack is megabytes, read before the first picture can
+/// be shown, and mapped it is neither copied nor zeroed first. Packs are only ever replaced whole, by renaming,
+/// so the file under a mapping does not change.
+struct Mapping {
+    const char* start = nullptr;
+    std::size_t size = 0;
+
+    explicit Mapping(const std::filesystem::path& file) {
+        const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat status {};
+        if (descriptor < 0 || fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+            if (descriptor >= 0) close(descriptor);
+            throw LoadError("cannot read " + file.string());
+        }
+        size = static_cast<std::size_t>(status.st_size);
+        void* mapped = size == 0 ? nullptr : mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor, 0);
+        close(descriptor);
+        if (mapped == MAP_FAILED) throw LoadError("cannot read " + file.string());
+        start = static_cast<const char*>(mapped);
+    }
+    Mapping(const Mapping&) = delete;
+    Mapping& operator=(const Mapping&) = delete;
+    ~Mapping() {
+        if (start) munmap(const_cast<char*>(start), size);
+    }
+
+    std::string_view bytes() const { return {start, size}; }
+};
 
 }  // namespace
 
@@ -252,8 +285,7 @@ Blob Blob::of(std::string bytes) {
 std::string readFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) throw LoadError("cannot read " + file.string());
-    // Read in one go, into a string of the right size: a pack is megabytes, and it is read before the first
-    // picture can be shown.
+    // Read in one go, into a string of the right size.
     std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
     in.seekg(0);
     if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
@@ -262,17 +294,18 @@ std::string readFile(const std::filesystem::path& file) {
 }
 
 Pack Pack::read(const std::filesystem::path& file) {
-    const auto bytes = std::make_shared<const std::string>(readFile(file));
+    const auto mapping = std::make_shared<const Mapping>(file);
+    const std::string_view bytes = mapping->bytes();
     const auto damaged = [&] { return LoadError(file.string() + " is damaged"); };
     Header header;
-    if (bytes->size() < sizeof header) throw damaged();
-    std::memcpy(&header, bytes->data(), sizeof header);
-    const std::string_view body = std::string_view(*bytes).substr(sizeof header);
+    if (bytes.size() < sizeof header) throw damaged();
+    std::memcpy(&header, bytes.data(), sizeof header);
+    const std::string_view body = bytes.substr(sizeof header);
     if (header.magic != Header{}.magic || header.checksum != hashOf(body)) throw damaged();
 
     try {
         const std::string index = inflated(body.substr(0, header.indexSize), header.inflatedSize);
-        Reader reader(bytes, body.substr(header.indexSize), index);
+        Reader reader(mapping, body.substr(header.indexSize), index);
         Pack pack{.module = reader.word()};
         for (std::size_t n = reader.count(1); n > 0; --n) {
             std::string name;

@@ -22,7 +22,7 @@ public:
 private:
     using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
     struct Decoded {
-        std::weak_ptr<const std::string> file;
+        std::weak_ptr<const void> file;
         std::shared_future<Chunk> samples;
     };
     struct Voice {

@@ -58,9 +58,12 @@ void run(const std::filesystem::path& out, const Oven& oven,
         const std::string* scene = expander.variables().find(name);
         photograph(pack.scene(scene ? *scene : name), 1.25F).savePng(file);
     }
-    if (!(std::ofstream(out, std::ios::binary) << pack.bytes() << std::flush)) {
-        throw std::runtime_error("cannot write " + out.string());
+    // The game maps a pack rather than reading it, so a new one replaces the old whole, by renaming.
+    const std::filesystem::path draft = out.string() + ".draft";
+    if (!(std::ofstream(draft, std::ios::binary) << pack.bytes() << std::flush)) {
+        throw std::runtime_error("cannot write " + draft.string());
     }
+    std::filesystem::rename(draft, out);
 }
 
 }  // namespace
