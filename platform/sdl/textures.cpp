@@ -4,14 +4,15 @@
 #include <malloc.h>
 #include <webp/decode.h>
 
+#include "platform/bands.h"
 #include "platform/blur.h"
+#include "platform/sdl/memory.h"
 
 namespace mg::sdl {
 namespace {
 
 constexpr std::size_t keptBytes = 56U << 20U;
 constexpr std::size_t aheadBytes = 44U << 20U;
-constexpr int workerCount = 3;
 constexpr int ownMappingFrom = 256U << 10U;
 
 SDL_Point shownSize(const Picture& picture, Point density) {
@@ -45,47 +46,112 @@ std::optional<SDL_Color> oneColour(const SDL_Surface& surface, bool opaque) {
     return SDL_Color{part(16), part(8), part(0), opaque ? Uint8{255} : part(24)};
 }
 
-/// A WebP picture decoded straight into the renderer's pixel format, shrunk on the way if it is stored larger
-/// than `size`. Null if the bytes are no WebP picture.
-Owned<SDL_Surface> decodeWebP(std::string_view bytes, SDL_Point size) {
-    WebPDecoderConfig config;
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    if (!WebPInitDecoderConfig(&config) || WebPGetFeatures(data, bytes.size(), &config.input) != VP8_STATUS_OK)
-        return nullptr;
-    const int width = config.input.width, height = config.input.height;
-    if (size.x * size.y < width * height) {
-        config.options.use_scaling = 1;
-        config.options.scaled_width = size.x;
-        config.options.scaled_height = size.y;
-    } else {
-        size = {width, height};
+}  // namespace
+
+/// Where a picture is decoded to: by one job, or by one for each of its bands, which write rows of their own.
+struct Canvas {
+    Blob image;  ///< holds on to the pack while its bytes are decoded
+    std::string_view bytes;
+    std::vector<Band> bands;  ///< the whole picture is one band when it is not kept in bands; none for a PNG
+    SDL_Point stored{}, size{};
+    std::once_flag made;
+    Owned<SDL_Surface> surface;
+    std::atomic<bool> failed = false;
+
+    Canvas(Blob blob, SDL_Point shown) : image(std::move(blob)), bytes(image.bytes), size(shown) {
+        if (inBands(bytes)) {
+            if (auto kept = bandsOf(bytes)) bands = std::move(*kept);
+            failed = bands.empty();
+        } else if (bytes.starts_with("RIFF")) {
+            bands.push_back({0, 0, bytes});
+        }
+        if (bands.empty()) return;
+        const auto& first = bands.front().bytes;
+        if (!WebPGetInfo(reinterpret_cast<const std::uint8_t*>(first.data()), first.size(), &stored.x, &stored.y)) {
+            failed = true;
+            return;
+        }
+        if (bands.size() == 1 && bands[0].rows == 0) bands[0].rows = stored.y;
+        stored.y = bands.back().top + bands.back().rows;
+        // A picture is shrunk to the size it is shown at; what is smaller stays small.
+        if (size.x * size.y >= stored.x * stored.y) size = stored;
     }
-    auto surface = newSurface(size.x, size.y);
-    // ARGB8888 is B, G, R, A in memory on a little-endian machine.
-    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
-    config.output.colorspace = MODE_BGRA;
-    config.output.is_external_memory = 1;
-    config.output.u.RGBA.rgba = static_cast<std::uint8_t*>(surface->pixels);
-    config.output.u.RGBA.stride = surface->pitch;
-    config.output.u.RGBA.size = static_cast<std::size_t>(surface->pitch) * size.y;
-    const bool decoded = WebPDecode(data, bytes.size(), &config) == VP8_STATUS_OK;
-    WebPFreeDecBuffer(&config.output);
-    return decoded ? std::move(surface) : nullptr;
+
+    int parts() const { return std::max<int>(1, static_cast<int>(bands.size())); }
+
+    /// Decodes one part. A WebP band goes straight into the renderer's pixel format, shrunk on the way.
+    void decode(int part) {
+        if (failed) return;
+        if (bands.empty()) return decodeOther();
+        std::call_once(made, [this] { surface = newSurface(size.x, size.y); });
+        const Band& band = bands[part];
+        const auto rowOf = [this](int storedRow) {
+            return static_cast<int>(static_cast<std::int64_t>(storedRow) * size.y / stored.y);
+        };
+        const int top = rowOf(band.top), rows = rowOf(band.top + band.rows) - top;
+        WebPDecoderConfig config;
+        const auto* data = reinterpret_cast<const std::uint8_t*>(band.bytes.data());
+        if (!WebPInitDecoderConfig(&config) ||
+            WebPGetFeatures(data, band.bytes.size(), &config.input) != VP8_STATUS_OK ||
+            config.input.width != stored.x || config.input.height != band.rows) {
+            failed = true;
+            return;
+        }
+        if (rows <= 0) return;  // shrunk to nothing
+        if (size.x != stored.x || rows != band.rows) {
+            config.options.use_scaling = 1;
+            config.options.scaled_width = size.x;
+            config.options.scaled_height = rows;
+        }
+        // ARGB8888 is B, G, R, A in memory on a little-endian machine.
+        static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
+        config.output.colorspace = MODE_BGRA;
+        config.output.is_external_memory = 1;
+        config.output.u.RGBA.rgba = static_cast<std::uint8_t*>(surface->pixels) +
+                                    static_cast<std::ptrdiff_t>(top) * surface->pitch;
+        config.output.u.RGBA.stride = surface->pitch;
+        config.output.u.RGBA.size = static_cast<std::size_t>(surface->pitch) * rows;
+        if (WebPDecode(data, band.bytes.size(), &config) != VP8_STATUS_OK) failed = true;
+        WebPFreeDecBuffer(&config.output);
+    }
+
+    /// Whatever else SDL can read, such as the PNG pictures of tests.
+    void decodeOther() {
+        Owned<SDL_Surface> image(
+            IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+        if (image) image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        if (image && size.x * size.y < image->w * image->h) {
+            auto shrunk = newSurface(size.x, size.y);
+            SDL_SoftStretchLinear(image.get(), nullptr, shrunk.get(), nullptr);
+            image = std::move(shrunk);
+        }
+        surface = std::move(image);
+        failed = !surface;
+    }
+
+    Owned<SDL_Surface> result() { return failed ? nullptr : std::move(surface); }
+};
+
+namespace {
+
+std::shared_ptr<Canvas> canvasFor(const Picture& picture, Point density) {
+    return std::make_shared<Canvas>(picture.image, shownSize(picture, density));
+}
+
+int workerCount() {
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 3, 8);
 }
 
 }  // namespace
 
+SDL_Point storedSize(const Picture& picture) {
+    return Canvas(picture.image, {}).stored;
+}
+
 Owned<SDL_Surface> decode(const Picture& picture, Point density) {
-    const std::string_view bytes = picture.image.bytes;
-    const SDL_Point size = shownSize(picture, density);
-    if (bytes.starts_with("RIFF")) return decodeWebP(bytes, size);
-    Owned<SDL_Surface> image(
-        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-    if (image) image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!image || size.x * size.y >= image->w * image->h) return image;
-    auto shrunk = newSurface(size.x, size.y);
-    SDL_SoftStretchLinear(image.get(), nullptr, shrunk.get(), nullptr);
-    return shrunk;
+    const auto canvas = canvasFor(picture, density);
+    for (int part = 0; part < canvas->parts(); ++part) canvas->decode(part);
+    return canvas->result();
 }
 
 Textures::Textures(SDL_Renderer& renderer, Point density) : renderer_(renderer), density_(density) {
@@ -93,7 +159,8 @@ Textures::Textures(SDL_Renderer& renderer, Point density) : renderer_(renderer),
     // Pictures come and go by the megabyte. Left to itself, the allocator soon keeps them in its heap, which
     // stays at its high-water mark; each in a mapping of its own goes back to the system when it is let go.
     mallopt(M_MMAP_THRESHOLD, ownMappingFrom);
-    for (int i = 0; i < workerCount; ++i) {
+    keepLargeBlocksApart();
+    for (int i = 0; i < workerCount(); ++i) {
         workers_.emplace_back([this](const std::stop_token& stop) { work(stop); });
     }
 }
@@ -118,7 +185,12 @@ Textures::Entry& Textures::entry(const Picture& picture) {
     const auto [place, isNew] = entries_.try_emplace(picture.image.id);
     Entry& found = place->second;
     if (isNew) {
-        found.decoding = std::async(std::launch::deferred, decode, picture, density_);
+        found.canvas = canvasFor(picture, density_);
+        for (int part = 0; part < found.canvas->parts(); ++part) {
+            found.parts.push_back(std::async(std::launch::deferred, [canvas = found.canvas, part] {
+                                      canvas->decode(part);
+                                  }).share());
+        }
         // Blurred backgrounds are stored tiny; nothing else comes near a hundred pixels to the byte.
         const SDL_Point size = shownSize(picture, density_);
         found.bytes = std::min<std::size_t>(size.x * size.y, picture.image.bytes.size() * 100) * 4;
@@ -138,10 +210,13 @@ void Textures::expect(const std::vector<Picture>& pictures) {
         if (known != entries_.end() && known->second.lastUse == frame_) continue;
         // What is decoded already costs nothing more, so only what still must be decoded counts.
         const Entry& wanted = entry(picture);
-        if (!wanted.decoding.valid() || wanted.decoding.wait_for(Millis{0}) == std::future_status::ready)
-            continue;
-        queue_.push_back(wanted.decoding);
-        if ((bytes += wanted.bytes) > aheadBytes) break;
+        bool waiting = false;
+        for (const Decoding& part : wanted.parts) {
+            if (part.wait_for(Millis{0}) == std::future_status::ready) continue;
+            queue_.push_back(part);
+            waiting = true;
+        }
+        if (waiting && (bytes += wanted.bytes) > aheadBytes) break;
     }
     wake_.notify_all();
 }
@@ -150,9 +225,8 @@ void Textures::beginFrame(const std::vector<Stamp>& stamps) {
     const std::scoped_lock lock(mutex_);
     ++frame_;
     for (const Stamp& stamp : stamps) {
-        if (const Entry& needed = entry(*stamp.picture); needed.decoding.valid()) {
-            queue_.push_front(needed.decoding);
-        }
+        const Entry& needed = entry(*stamp.picture);
+        queue_.insert(queue_.begin(), needed.parts.begin(), needed.parts.end());
     }
     wake_.notify_all();
     trim();
@@ -170,12 +244,14 @@ void Textures::trim() {
 
 SDL_Texture* Textures::texture(const Picture& picture) {
     Entry& found = entry(picture);
-    if (found.decoding.valid()) {
-        if (const auto& surface = found.decoding.get()) {
+    if (found.canvas) {
+        for (const Decoding& part : found.parts) part.get();
+        if (const auto surface = found.canvas->result()) {
             found.texture = upload(renderer_, *surface, picture.opaque);
             found.flat = oneColour(*surface, picture.opaque);
         }
-        found.decoding = {};
+        found.parts.clear();
+        found.canvas.reset();
     }
     return found.texture.get();
 }

@@ -14,6 +14,10 @@ namespace mg::sdl {
 /// Decodes the picture for `density` pixels to a stage unit. It is shrunk to the size it is shown at, so that
 /// drawing is a plain copy; what is smaller stays small. Null if it cannot be decoded.
 Owned<SDL_Surface> decode(const Picture& picture, Point density);
+/// The picture's size as it is stored, without decoding it; zero for one that is not WebP.
+SDL_Point storedSize(const Picture& picture);
+
+struct Canvas;
 
 class Textures {
 public:
@@ -35,9 +39,10 @@ public:
     SDL_Texture* halo(const Picture& picture, const Glow& glow);
 
 private:
-    using Decoding = std::shared_future<Owned<SDL_Surface>>;
+    using Decoding = std::shared_future<void>;
     struct Entry {
-        Decoding decoding;  ///< runs on the first thread that waits for it
+        std::shared_ptr<Canvas> canvas;  ///< until it is decoded
+        std::vector<Decoding> parts;     ///< of its decoding, each run on the first thread that waits for it
         Owned<SDL_Texture> texture;
         std::optional<SDL_Color> flat;
         std::map<std::uint32_t, Owned<SDL_Texture>> halos;

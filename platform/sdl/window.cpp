@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "platform/sdl/memory.h"
 #include "platform/sdl/mixer.h"
 #include "platform/sdl/painter.h"
 
@@ -17,6 +18,7 @@ constexpr Millis soundPoll{10};
 
 struct Video {
     Video() {
+        keepLargeBlocksApart();
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());

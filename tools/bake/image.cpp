@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "bake/text.h"
+#include "platform/bands.h"
 
 namespace mg::bake {
 namespace {
@@ -41,7 +42,20 @@ std::string encode(std::vector<std::uint32_t> pixels, int width, const WebPConfi
     return bytes;
 }
 
-Image decode(std::string_view bytes) {
+/// A picture larger than this many pixels is kept in bands of about `bandPixels`, in whole rows of the
+/// encoder's 16-pixel blocks, for the game to decode side by side.
+constexpr int bandedFrom = 300'000, bandPixels = 200'000, blockRows = 16;
+
+std::vector<int> bandHeights(int width, int height) {
+    if (width * height <= bandedFrom) return {height};
+    const int count = (width * height + bandPixels - 1) / bandPixels;
+    const int rows = ((height + count - 1) / count + blockRows - 1) / blockRows * blockRows;
+    std::vector<int> heights;
+    for (int top = 0; top < height; top += rows) heights.push_back(std::min(rows, height - top));
+    return heights;
+}
+
+Image decodeOne(std::string_view bytes) {
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     Image image;
     WebPGetInfo(data, bytes.size(), &image.width, &image.height);
@@ -49,6 +63,22 @@ Image decode(std::string_view bytes) {
     if (!WebPDecodeBGRAInto(data, bytes.size(), reinterpret_cast<std::uint8_t*>(image.pixels.data()),
                             image.pixels.size() * 4, image.width * 4)) {
         throw std::runtime_error("a cached picture is damaged; delete the bake cache");
+    }
+    return image;
+}
+
+Image decode(std::string_view bytes) {
+    if (!inBands(bytes)) return decodeOne(bytes);
+    const auto bands = bandsOf(bytes);
+    if (!bands) throw std::runtime_error("a cached picture is damaged; delete the bake cache");
+    Image image;
+    for (const Band& band : *bands) {
+        const Image part = decodeOne(band.bytes);
+        if (part.height != band.rows || (image.width != 0 && part.width != image.width))
+            throw std::runtime_error("a cached picture is damaged; delete the bake cache");
+        image.width = part.width;
+        image.height += part.height;
+        image.pixels.insert(image.pixels.end(), part.pixels.begin(), part.pixels.end());
     }
     return image;
 }
@@ -134,7 +164,16 @@ std::string Image::webp(float quality) const {
     config.alpha_filtering = 2;
     std::vector<std::uint32_t> straight = pixels;
     for (std::uint32_t& pixel : straight) pixel = scaled(pixel, 255, std::max(1U, pixel >> 24U));
-    return encode(std::move(straight), width, config);
+    const std::vector<int> heights = bandHeights(width, height);
+    if (heights.size() == 1) return encode(std::move(straight), width, config);
+    std::vector<std::pair<int, std::string>> bands;
+    auto from = straight.begin();
+    for (const int rows : heights) {
+        const auto to = from + static_cast<std::ptrdiff_t>(rows) * width;
+        bands.emplace_back(rows, encode({from, to}, width, config));
+        from = to;
+    }
+    return joinBands(bands);
 }
 
 Image Image::fromWebp(std::string_view bytes) {

@@ -18,6 +18,8 @@ namespace {
 
 /// Change it when the same drawing would come out differently, so that old results are not used.
 constexpr std::string_view recipe = "2";
+/// Names how a sprite's layers become the game's picture; a change to that makes its cached pictures stale.
+constexpr std::string_view spriteRecipe = "banded";
 /// Pixels to a unit: one to one in the window that the game opens.
 constexpr float density = 1.6F;
 constexpr float probeDensity = 1.0F / 8, quality = 72;
@@ -55,7 +57,7 @@ std::string keyOf(const Layer& layer, bool stageSized) {
 std::string keyOf(const Sprite& sprite) {
     std::string made = format(sprite.reduce) + (sprite.lighting ? sprite.lighting->key(sprite.origin) : "");
     for (const Layer& layer : sprite.layers) made += keyOf(layer, sprite.stageSized) + format(layer.blend);
-    return digest(made) + ".sprite";
+    return digest(made) + ".sprite" + std::string(spriteRecipe);
 }
 
 }  // namespace

@@ -6,8 +6,6 @@
 #include <sstream>
 #include <thread>
 
-#include <SDL_image.h>
-
 #include "autoplay/route.h"
 #include "bench/probe.h"
 #include "bench/probes.h"
@@ -119,10 +117,7 @@ std::vector<double> decodeBackdrops(const Pack& pack) {
     for (const auto& [name, scene] : pack.scenes) gather(scene);
     std::vector<double> times;
     for (const auto& [id, picture] : backdrops) {
-        const std::string_view bytes = picture->image.bytes;
-        const sdl::Owned<SDL_Surface> stored(
-            IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-        if (!stored || stored->w < screenWidth) continue;
+        if (sdl::storedSize(*picture).x < screenWidth) continue;
         const Clock::time_point start = Clock::now();
         const auto surface = sdl::decode(*picture, density);
         const double took = millisSince(start);
