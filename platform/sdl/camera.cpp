@@ -62,6 +62,10 @@ Camera::Camera(int width, int height) : photo_(width, height), works_(std::make_
 
 Camera::~Camera() = default;
 
+Millis Camera::useSpareTime(Millis sleep) {
+    return works_->painter.useSpareTime(sleep);
+}
+
 const Photo& Camera::shoot(Stage& stage) {
     works_->painter.paint(stage);
     SDL_RenderFlush(works_->renderer.get());

@@ -26,6 +26,8 @@ public:
     ~Camera();
     /// The photo is valid until the next one is taken.
     const Photo& shoot(Stage& stage);
+    /// As the window does between pictures: see Painter::useSpareTime.
+    Millis useSpareTime(Millis sleep);
 
 private:
     struct Works;

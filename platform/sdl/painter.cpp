@@ -32,6 +32,17 @@ void Painter::expect(Stage& stage) {
     textures().expect(wanted);
 }
 
+Millis Painter::useSpareTime(Millis sleep) {
+    // Some time is left over, so that the picture after it is not late.
+    constexpr Millis kept{2}, most{4};
+    if (!textures_ || sleep <= kept) return sleep;
+    const auto start = std::chrono::steady_clock::now();
+    const auto again = textures_->prepare(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                      std::min(sleep - kept, most)));
+    sleep -= std::chrono::steady_clock::now() - start;
+    return again ? std::min(sleep, *again) : sleep;
+}
+
 void Painter::paint(Stage& stage) {
     textures();
     const std::vector<Stamp> stamps = stage.stamps();

@@ -14,6 +14,8 @@ namespace {
 constexpr std::size_t keptBytes = 56U << 20U;
 constexpr std::size_t aheadBytes = 44U << 20U;
 constexpr int ownMappingFrom = 256U << 10U;
+/// How often to look for pictures decoded ahead while some still are.
+constexpr Millis decodingPoll{10};
 
 SDL_Point shownSize(const Picture& picture, Point density) {
     return {std::max(1, static_cast<int>(std::lround(picture.box.w * density.x))),
@@ -186,6 +188,7 @@ Textures::Entry& Textures::entry(const Picture& picture) {
     Entry& found = place->second;
     if (isNew) {
         found.canvas = canvasFor(picture, density_);
+        found.opaque = picture.opaque;
         for (int part = 0; part < found.canvas->parts(); ++part) {
             found.parts.push_back(std::async(std::launch::deferred, [canvas = found.canvas, part] {
                                       canvas->decode(part);
@@ -203,6 +206,7 @@ Textures::Entry& Textures::entry(const Picture& picture) {
 void Textures::expect(const std::vector<Picture>& pictures) {
     const std::scoped_lock lock(mutex_);
     queue_.clear();
+    ahead_.clear();
     ++frame_;
     std::size_t bytes = 0;
     for (const Picture& picture : pictures) {
@@ -216,6 +220,7 @@ void Textures::expect(const std::vector<Picture>& pictures) {
             queue_.push_back(part);
             waiting = true;
         }
+        if (waiting) ahead_.push_back(picture.image.id);
         if (waiting && (bytes += wanted.bytes) > aheadBytes) break;
     }
     wake_.notify_all();
@@ -242,18 +247,46 @@ void Textures::trim() {
     }
 }
 
+void Textures::finish(Entry& entry) {
+    if (!entry.canvas) return;
+    for (const Decoding& part : entry.parts) part.get();
+    if (const auto surface = entry.canvas->result()) {
+        entry.texture = upload(renderer_, *surface, entry.opaque);
+        entry.flat = oneColour(*surface, entry.opaque);
+    }
+    entry.parts.clear();
+    entry.canvas.reset();
+}
+
 SDL_Texture* Textures::texture(const Picture& picture) {
     Entry& found = entry(picture);
-    if (found.canvas) {
-        for (const Decoding& part : found.parts) part.get();
-        if (const auto surface = found.canvas->result()) {
-            found.texture = upload(renderer_, *surface, picture.opaque);
-            found.flat = oneColour(*surface, picture.opaque);
-        }
-        found.parts.clear();
-        found.canvas.reset();
-    }
+    finish(found);
     return found.texture.get();
+}
+
+std::optional<Millis> Textures::prepare(std::chrono::steady_clock::time_point until) {
+    const auto decoded = [](const Entry& entry) {
+        return std::ranges::all_of(entry.parts, [](const Decoding& part) {
+            return part.wait_for(Millis{0}) == std::future_status::ready;
+        });
+    };
+    std::optional<Millis> again;
+    std::vector<std::uint64_t> left;
+    for (const std::uint64_t id : ahead_) {
+        const auto found = entries_.find(id);
+        if (found == entries_.end() || !found->second.canvas) continue;  // let go, or shown meanwhile
+        if (std::chrono::steady_clock::now() >= until) {
+            left.push_back(id);
+            again = Millis{0};
+        } else if (!decoded(found->second)) {
+            left.push_back(id);
+            again = again.value_or(decodingPoll);
+        } else {
+            finish(found->second);
+        }
+    }
+    ahead_ = std::move(left);
+    return again;
 }
 
 std::optional<SDL_Color> Textures::flat(const Picture& picture) {

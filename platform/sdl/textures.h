@@ -32,6 +32,10 @@ public:
     void beginFrame(const std::vector<Stamp>& stamps);
     /// Waits for the picture if it must. Null for one that cannot be decoded.
     SDL_Texture* texture(const Picture& picture);
+    /// Makes textures of pictures expected and decoded meanwhile, likeliest first, until `until`, so that the
+    /// frame that first shows them need not. How soon to come back: at once if there are more, after a while if
+    /// some are still decoding, never if none is left.
+    std::optional<Millis> prepare(std::chrono::steady_clock::time_point until);
     /// The one colour of a picture that is a few pixels of it and nothing else, such as a dimming layer, once
     /// `texture` has given it: it is cheaper filled than stretched.
     std::optional<SDL_Color> flat(const Picture& picture);
@@ -48,9 +52,12 @@ private:
         std::map<std::uint32_t, Owned<SDL_Texture>> halos;
         std::size_t bytes = 0;
         std::uint64_t lastUse = 0;
+        bool opaque = false;
     };
 
     Entry& entry(const Picture& picture);
+    /// Waits for the entry's decoding, if it is still decoding, and makes its texture.
+    void finish(Entry& entry);
     void trim();
     void work(const std::stop_token& stop);
 
@@ -62,6 +69,7 @@ private:
     std::mutex mutex_;
     std::condition_variable_any wake_;
     std::deque<Decoding> queue_;
+    std::vector<std::uint64_t> ahead_;  ///< what was last expected, likeliest first, till it has a texture
     std::vector<std::jthread> workers_;
 };
 

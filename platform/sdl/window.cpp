@@ -121,6 +121,7 @@ void Window::step(std::optional<Millis> patience) {
         sleep = std::min<Millis>(sleep, std::max(*quiet, shortestFrame) - (Clock::now() - works.advanced));
     }
     if (works.mixer.update()) sleep = std::min(sleep, soundPoll);
+    sleep = works.painter.useSpareTime(sleep);
     SDL_WaitEventTimeout(nullptr, std::max(0, static_cast<int>(std::ceil(sleep.count()))));
 
     const auto now = Clock::now();

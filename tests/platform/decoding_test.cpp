@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <thread>
 
 #include "../scratch_folder.h"
 #include "platform/headless.h"
@@ -96,6 +97,38 @@ TEST(DecodingTest, PicturesDecodedAheadComeOutRightAndThePainterMayGoMidway) {
                     << "swatch " << i << " in round " << round;
             }
         }
+    }
+}
+
+// Between pictures the painter makes textures of what was decoded ahead, and asks to come back soon while some
+// is still decoding; what it made is what the next picture shows.
+TEST(DecodingTest, PicturesDecodedAheadAreReadiedInSpareTimeAndShowRight) {
+    using namespace std::chrono_literals;
+    const Swatches swatches;
+    std::mt19937 dice(3);
+    HeadlessDevice device;
+    sdl::Camera camera(400, 240);
+    device.stage().expect(swatches.inOrder(dice));
+    camera.shoot(device.stage());  // starts the decoding
+    bool cameBack = false;
+    int rounds = 0;
+    for (; rounds < 1000; ++rounds) {
+        const Millis left = camera.useSpareTime(1s);
+        if (left > 500ms) break;
+        cameBack = true;
+        std::this_thread::sleep_for(left);
+    }
+    EXPECT_TRUE(cameBack) << "nothing was left to do after the first picture, so nothing here is tested";
+    EXPECT_LT(rounds, 1000) << "the pictures expected were never all readied";
+    Node& root = device.stage().root();
+    for (int i = 0; i < shownAtOnce; ++i) root.add(swatches.arts[i]);
+    const sdl::Photo& photo = camera.shoot(device.stage());
+    for (int i = 0; i < shownAtOnce; ++i) {
+        const Point middle = swatches.arts[i].at + Point{side / 2, side / 2};
+        const auto x = static_cast<int>(middle.x / 2), y = static_cast<int>(middle.y / 2);
+        EXPECT_EQ(photo.pixels.at(static_cast<std::size_t>(y) * photo.width + x) & 0xFFFFFFU,
+                  swatches.colours[i] & 0xFFFFFFU)
+            << "swatch " << i;
     }
 }
 

@@ -39,6 +39,7 @@ public:
         if (const auto quiet = device_.quietFor()) {
             sleep = std::min(sleep, std::max(*quiet, shortestFrame) - Millis(Clock::now() - advanced_));
         }
+        sleep = camera_.useSpareTime(sleep);
         if (sleep > Millis{0}) std::this_thread::sleep_for(sleep);
         const Clock::time_point now = woke_ = Clock::now();
         device_.advance(now - std::exchange(advanced_, now));
