@@ -1,6 +1,6 @@
-// A large picture is kept as bands of its rows, each a picture of its own, so that they can be decoded side by
-// side. Layout: the tag, the number of bands, the height and the size in bytes of each, top first, as four-byte
-// numbers, little-endian; then the bands' bytes in the same order.
+// A large picture is kept as bands of its rows, each a picture of its own, so that they can be decoded side
+// by side. Layout: the tag, the number of bands, the height and the size in bytes of each, top first, as
+// four-byte numbers, little-endian; then the bands' bytes in the same order.
 #pragma once
 
 #include <optional>
@@ -21,7 +21,9 @@ inline constexpr std::string_view bandsTag = "MGBANDS1";
 std::string joinBands(const std::vector<std::pair<int, std::string>>& bands);
 
 /// Whether the bytes are a picture kept in bands.
-inline bool inBands(std::string_view bytes) { return bytes.starts_with(bandsTag); }
+inline bool inBands(std::string_view bytes) {
+    return bytes.starts_with(bandsTag);
+}
 
 /// The bands of such a picture, or nothing when they are cut short or their heights make no sense.
 std::optional<std::vector<Band>> bandsOf(std::string_view bytes);

@@ -246,9 +246,9 @@ const auto& entry(const auto& table, std::string_view name, const std::string& k
     return found->second;
 }
 
-/// A file's bytes mapped into memory, filled in at once. A pack is megabytes, read before the first picture can
-/// be shown, and mapped it is neither copied nor zeroed first. Packs are only ever replaced whole, by renaming,
-/// so the file under a mapping does not change.
+/// A file's bytes mapped into memory, filled in at once. A pack is megabytes, read before the first picture
+/// can be shown, and mapped it is neither copied nor zeroed first. Packs are only ever replaced whole, by
+/// renaming, so the file under a mapping does not change.
 struct Mapping {
     const char* start = nullptr;
     std::size_t size = 0;
@@ -261,7 +261,8 @@ struct Mapping {
             throw LoadError("cannot read " + file.string());
         }
         size = static_cast<std::size_t>(status.st_size);
-        void* mapped = size == 0 ? nullptr : mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor, 0);
+        void* mapped =
+            size == 0 ? nullptr : mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor, 0);
         close(descriptor);
         if (mapped == MAP_FAILED) throw LoadError("cannot read " + file.string());
         start = static_cast<const char*>(mapped);

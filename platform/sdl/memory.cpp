@@ -79,7 +79,8 @@ void* allocate(std::size_t size) {
 }
 
 void* allocateZeroed(std::size_t count, std::size_t size) {
-    if (size != 0 && count > SIZE_MAX / size) return nullptr;
+    if (count == 0 || size == 0) count = size = 1;  // as SDL's own would
+    if (count > SIZE_MAX / size) return nullptr;
     // A fresh mapping is zeroed already.
     return count * size >= largeFrom ? mapBlock(count * size) : std::calloc(count, size);
 }

@@ -37,8 +37,9 @@ Millis Painter::useSpareTime(Millis sleep) {
     constexpr Millis kept{2}, most{4};
     if (!textures_ || sleep <= kept) return sleep;
     const auto start = std::chrono::steady_clock::now();
-    const auto again = textures_->prepare(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                      std::min(sleep - kept, most)));
+    const auto again =
+        textures_->prepare(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                       std::min(sleep - kept, most)));
     sleep -= std::chrono::steady_clock::now() - start;
     return again ? std::min(sleep, *again) : sleep;
 }
@@ -102,9 +103,9 @@ void Painter::drawUpright(SDL_Texture& texture, const Rect& box, SDL_Color colou
         SDL_RenderCopy(&renderer_, &texture, nullptr, &to);
         return;
     }
-    // The software renderer stretches all of a picture before it cuts off what lies outside, which for a small
-    // glow blown up past the screen is many times the screen. So only the texels that show are handed on, with
-    // one more on each side for the filter.
+    // The software renderer stretches all of a picture before it cuts off what lies outside, which for a
+    // small glow blown up past the screen is many times the screen. So only the texels that show are handed
+    // on, with one more on each side for the filter.
     const float across = box.w / static_cast<float>(width), down = box.h / static_cast<float>(height);
     const auto texels = [](float from, float to, float size, int count) {
         const int first = std::max(0, static_cast<int>(std::floor(from / size)) - 1);

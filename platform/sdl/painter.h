@@ -11,8 +11,8 @@ public:
     void paint(Stage& stage);
     /// Starts decoding what the stage expects, if it expects anything.
     void expect(Stage& stage);
-    /// Spends some of the time until the next picture on what is likely to be shown after it. Returns how long
-    /// is left to wait, which is less if there is more to do soon.
+    /// Spends some of the time until the next picture on what is likely to be shown after it. Returns how
+    /// long is left to wait, which is less if there is more to do soon.
     Millis useSpareTime(Millis sleep);
 
 private:

@@ -69,7 +69,8 @@ struct Canvas {
         }
         if (bands.empty()) return;
         const auto& first = bands.front().bytes;
-        if (!WebPGetInfo(reinterpret_cast<const std::uint8_t*>(first.data()), first.size(), &stored.x, &stored.y)) {
+        if (!WebPGetInfo(reinterpret_cast<const std::uint8_t*>(first.data()), first.size(), &stored.x,
+                         &stored.y)) {
             failed = true;
             return;
         }
@@ -109,8 +110,8 @@ struct Canvas {
         static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
         config.output.colorspace = MODE_BGRA;
         config.output.is_external_memory = 1;
-        config.output.u.RGBA.rgba = static_cast<std::uint8_t*>(surface->pixels) +
-                                    static_cast<std::ptrdiff_t>(top) * surface->pitch;
+        config.output.u.RGBA.rgba =
+            static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(top) * surface->pitch;
         config.output.u.RGBA.stride = surface->pitch;
         config.output.u.RGBA.size = static_cast<std::size_t>(surface->pitch) * rows;
         if (WebPDecode(data, band.bytes.size(), &config) != VP8_STATUS_OK) failed = true;

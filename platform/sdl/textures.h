@@ -33,8 +33,8 @@ public:
     /// Waits for the picture if it must. Null for one that cannot be decoded.
     SDL_Texture* texture(const Picture& picture);
     /// Makes textures of pictures expected and decoded meanwhile, likeliest first, until `until`, so that the
-    /// frame that first shows them need not. How soon to come back: at once if there are more, after a while if
-    /// some are still decoding, never if none is left.
+    /// frame that first shows them need not. How soon to come back: at once if there are more, after a while
+    /// if some are still decoding, never if none is left.
     std::optional<Millis> prepare(std::chrono::steady_clock::time_point until);
     /// The one colour of a picture that is a few pixels of it and nothing else, such as a dimming layer, once
     /// `texture` has given it: it is cheaper filled than stretched.

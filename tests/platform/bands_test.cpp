@@ -19,8 +19,8 @@ constexpr int width = 24;
 std::string bandOf(std::uint32_t colour, int rows, int across = width) {
     const std::vector<std::uint32_t> pixels(static_cast<std::size_t>(across) * rows, colour);
     std::uint8_t* encoded = nullptr;
-    const std::size_t size = WebPEncodeLosslessBGRA(reinterpret_cast<const std::uint8_t*>(pixels.data()), across,
-                                                    rows, across * 4, &encoded);
+    const std::size_t size = WebPEncodeLosslessBGRA(reinterpret_cast<const std::uint8_t*>(pixels.data()),
+                                                    across, rows, across * 4, &encoded);
     std::string bytes(reinterpret_cast<const char*>(encoded), size);
     WebPFree(encoded);
     return bytes;
@@ -31,7 +31,8 @@ constexpr std::array<int, 3> heights{16, 16, 8};
 
 std::string threeBands() {
     std::vector<std::pair<int, std::string>> bands;
-    for (std::size_t i = 0; i < colours.size(); ++i) bands.emplace_back(heights[i], bandOf(colours[i], heights[i]));
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        bands.emplace_back(heights[i], bandOf(colours[i], heights[i]));
     return joinBands(bands);
 }
 
@@ -56,8 +57,7 @@ TEST(BandsTest, APictureKeptInBandsComesOutWholeAtItsSizeAndShrunk) {
         int height;
         std::array<int, 3> middles;  ///< a row in the middle of each band
     };
-    for (const auto& [density, height, middles] :
-         {Case{1, 40, {8, 24, 36}}, Case{0.5F, 20, {4, 12, 18}}}) {
+    for (const auto& [density, height, middles] : {Case{1, 40, {8, 24, 36}}, Case{0.5F, 20, {4, 12, 18}}}) {
         const auto surface = sdl::decode(picture, {density, density});
         ASSERT_TRUE(surface) << "at " << density;
         EXPECT_EQ(surface->h, height);
@@ -74,7 +74,7 @@ TEST(BandsTest, APictureKeptInBandsComesOutWholeAtItsSizeAndShrunk) {
     sdl::Camera camera(400, 240);
     const sdl::Photo& photo = camera.shoot(device.stage());
     for (std::size_t i = 0; i < colours.size(); ++i) {
-        const int y = static_cast<int>(static_cast<float>(heights[0] * i + heights[i] / 2) * 0.5F);
+        const int y = (heights[0] * static_cast<int>(i) + heights[i] / 2) / 2;
         EXPECT_EQ(photo.pixels.at(static_cast<std::size_t>(y) * photo.width + 6) & 0xFFFFFFU,
                   colours[i] & 0xFFFFFFU)
             << "band " << i << " on the stage";
@@ -115,8 +115,8 @@ std::string noisyBand(std::mt19937& dice, int rows, int across) {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(across) * rows);
     for (std::uint32_t& pixel : pixels) pixel = dice() | 0xFF000000U;
     std::uint8_t* encoded = nullptr;
-    const std::size_t size = WebPEncodeLosslessBGRA(reinterpret_cast<const std::uint8_t*>(pixels.data()), across,
-                                                    rows, across * 4, &encoded);
+    const std::size_t size = WebPEncodeLosslessBGRA(reinterpret_cast<const std::uint8_t*>(pixels.data()),
+                                                    across, rows, across * 4, &encoded);
     std::string bytes(reinterpret_cast<const char*>(encoded), size);
     WebPFree(encoded);
     return bytes;
@@ -128,19 +128,24 @@ TEST(BandsTest, BandsStillDecodingHoldOnToTheirBytes) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::mt19937 dice(5);
     std::vector<std::string> noise;
+    noise.reserve(8);
     for (int i = 0; i < 8; ++i) noise.push_back(noisyBand(dice, 64, 256));
     for (int round = 0; round < 4; ++round) {
         sdl::Window window("Bands");
         {
             std::vector<Art> arts;
+            arts.reserve(24);
             for (int i = 0; i < 24; ++i) {
                 std::vector<std::pair<int, std::string>> bands;
+                bands.reserve(6);
                 for (int band = 0; band < 6; ++band) bands.emplace_back(64, noise[(i + band) % noise.size()]);
                 Art& art = arts.emplace_back(Art{.name = "big" + std::to_string(i)});
                 const Rect box{0, 0, 160, 240};
-                art.picture = Picture{.image = Blob::of(joinBands(bands)), .box = box, .solid = box, .opaque = true};
+                art.picture =
+                    Picture{.image = Blob::of(joinBands(bands)), .box = box, .solid = box, .opaque = true};
             }
             std::vector<const Art*> all;
+            all.reserve(arts.size());
             for (const Art& art : arts) all.push_back(&art);
             window.stage().expect(all);
         }

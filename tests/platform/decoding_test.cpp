@@ -100,8 +100,8 @@ TEST(DecodingTest, PicturesDecodedAheadComeOutRightAndThePainterMayGoMidway) {
     }
 }
 
-// Between pictures the painter makes textures of what was decoded ahead, and asks to come back soon while some
-// is still decoding; what it made is what the next picture shows.
+// Between pictures the painter makes textures of what was decoded ahead, and asks to come back soon while
+// some is still decoding; what it made is what the next picture shows.
 TEST(DecodingTest, PicturesDecodedAheadAreReadiedInSpareTimeAndShowRight) {
     using namespace std::chrono_literals;
     const Swatches swatches;
