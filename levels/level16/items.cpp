@@ -102,11 +102,9 @@ void addItems(Rules& level) {
                                        {bronzeKey, hit(12), "keyhit3"}},
                            .fill = SocketTarget::Fill::secondFrame,
                            .completed = {play("side5"), set(shieldWallOpen)}});
-    // The mould takes the bow and the shank only once the bit has been found too, or the key would join without it.
     level.add(SocketTarget{.scene = "img19",
                            .target = "side12",
                            .sockets = {{goldKey1, hit(20), "gold1"}, {goldKey2, hit(21), "gold2"}},
-                           .needs = itmtaken(13),
                            .completed = {show("side12"), set(goldKeyJoined)}});
     level.add(SocketTarget{.scene = "img41",
                            .target = "side28",
@@ -122,9 +120,9 @@ void addItems(Rules& level) {
                            .completed = {play("side38"), set(scaleChestOpen)}});
 
     // The doors up the hill, and the last one out.
-    level.add(DropRule{.scene = "img1", .item = gateKey, .target = "door1", .effects = {show("gold4hit"), play("door1")}, .sets = gateOpened});
-    level.add(DropRule{.scene = "img2", .item = tincture, .target = "door2", .effects = {play("door2")}, .sets = stairDoorOpened});
-    level.add(DropRule{.scene = "img3", .item = towerKey, .target = "door3", .effects = {show("keyhit"), play("door3")}, .sets = towerDoorOpened});
+    level.add(DropRule{.scene = "img1", .item = gateKey, .target = "door1", .effects = {show("gold4hit"), play("door1")}});
+    level.add(DropRule{.scene = "img2", .item = tincture, .target = "door2", .effects = {play("door2")}});
+    level.add(DropRule{.scene = "img3", .item = towerKey, .target = "door3", .effects = {show("keyhit"), play("door3")}});
     level.add(DropRule{.scene = "img4", .item = star, .target = "door4", .effects = {play("door4")}});
 }
 

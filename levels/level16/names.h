@@ -74,11 +74,6 @@ constexpr Flag firstCoinIn = hit(60);
 constexpr Flag scaleChestOpen = hit(65);
 constexpr Flag starCaseOpen = hit(66);
 
-// The doors up the hill, each once it has been opened.
-constexpr Flag gateOpened = hit(67);
-constexpr Flag stairDoorOpened = hit(68);
-constexpr Flag towerDoorOpened = hit(69);
-
 constexpr Item copperKey = obj(1);
 constexpr Item slateKey = obj(2);
 constexpr Item kindlingStick = obj(3);

@@ -73,17 +73,14 @@ void addDoors(Rules& level) {
         const char* name;
         int last;
         const char* next;
-        Flag opened;
     };
-    // A door stays open behind the player, with its key in its lock.
-    for (const Door& door : std::vector<Door>{{"img1", "door1", 16, "img2", gateOpened},
-                                              {"img2", "door2", 24, "img3", stairDoorOpened},
-                                              {"img3", "door3", 10, "img4", towerDoorOpened}}) {
+    for (const Door& door : std::vector<Door>{{"img1", "door1", 16, "img2"},
+                                              {"img2", "door2", 24, "img3"},
+                                              {"img3", "door3", 10, "img4"}}) {
         level.add(Prop{.scene = door.scene,
                        .name = door.name,
                        .stop = frame(door.last),
                        .locking = Locking::held,
-                       .openWhen = door.opened,
                        .cues = {{frame(door.last), {goTo(door.next)}}}});
     }
     level.add(Prop{.scene = "img4",

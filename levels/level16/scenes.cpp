@@ -38,8 +38,7 @@ void addScenes(Rules& level) {
                    .flag = inArmoury,
                    .hotspots = joined({to("click1", 5, banner1Seen), to("click2", 6), to("click3", 7, banner2Seen),
                                        to("click4", 8), loose("stickk", 9, itmtaken(2))},
-                                      run(5, 10, 9)),
-                   .restores = {when(gateOpened, {show("gold4hit")})}});
+                                      run(5, 10, 9))});
     // The still-room: the bench of jars, the mortar and the still, and the stair door up to the well court.
     level.add(Room{.scene = "img2",
                    .flag = inStillRoom,
@@ -55,7 +54,7 @@ void addScenes(Rules& level) {
                                 to("click36", 45, weathervaneSeen), to("click37", 58), to("click38", 47),
                                 to("click39", 48), to("click40", 49)},
                    // The pail hangs in the lowered bucket until it is lifted out.
-                   .restores = {when(itmtaken(35), {hide("bukket1")}), when(towerDoorOpened, {show("keyhit")})}});
+                   .restores = {when(itmtaken(35), {hide("bukket1")})}});
     // The treasury: the coffers, the weighing chest, the star case and the last door.
     level.add(Room{.scene = "img4",
                    .flag = inTreasury,
