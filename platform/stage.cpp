@@ -6,10 +6,13 @@ namespace {
 /// A finger never holds quite still.
 constexpr float touchSlop = 4;
 
-void gatherPictures(const Art& art, std::vector<Picture>& out) {
+/// Gathers what a drawing shows as it first appears into `first`, and what it may show later into `later`.
+void gatherPictures(const Art& art, bool shown, std::vector<Picture>& first, std::vector<Picture>& later) {
+    shown = shown && !art.hidden && (art.present.empty() || art.present.front());
+    std::vector<Picture>& out = shown ? first : later;
     if (art.picture) out.push_back(*art.picture);
     if (art.digits) out.insert(out.end(), art.digits->glyphs.begin(), art.digits->glyphs.end());
-    for (const Art& child : art.children) gatherPictures(child, out);
+    for (const Art& child : art.children) gatherPictures(child, shown, first, later);
 }
 
 void gatherHandlers(Node& node, Touch touch, std::vector<Node*>& out) {
@@ -236,8 +239,12 @@ std::vector<Stamp> Stage::stamps() const {
 }
 
 void Stage::expect(const std::vector<const Art*>& drawings) {
+    // What each scene shows as it opens comes before what any of them may show later, so that a budget for
+    // decoding ahead is spent on the next picture rather than on every frame of the first scene's props.
+    std::vector<Picture> later;
     expected_.emplace();
-    for (const Art* art : drawings) gatherPictures(*art, *expected_);
+    for (const Art* art : drawings) gatherPictures(*art, true, *expected_, later);
+    expected_->insert(expected_->end(), later.begin(), later.end());
     if (expecting_) expecting_();
 }
 

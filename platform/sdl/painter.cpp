@@ -23,13 +23,9 @@ Textures& Painter::textures() {
 }
 
 void Painter::expect(Stage& stage) {
-    const auto expected = stage.takeExpected();
-    if (!expected) return;
-    // What is shown already is wanted first, so that the next picture waits for as little as it can.
-    std::vector<Picture> wanted;
-    for (const Stamp& stamp : stage.stamps()) wanted.push_back(*stamp.picture);
-    wanted.insert(wanted.end(), expected->begin(), expected->end());
-    textures().expect(wanted);
+    // Queueing hundreds of pictures takes a few milliseconds, which the frame that changes the scene can
+    // least spare; what that frame shows is decoded first whether it was expected or not.
+    if (auto expected = stage.takeExpected()) expected_ = std::move(expected);
 }
 
 Millis Painter::useSpareTime(Millis sleep) {
@@ -37,6 +33,14 @@ Millis Painter::useSpareTime(Millis sleep) {
     constexpr Millis kept{2}, most{4};
     if (!textures_ || sleep <= kept) return sleep;
     const auto start = std::chrono::steady_clock::now();
+    if (expected_) {
+        // What is shown already is wanted first, so that the next picture waits for as little as it can.
+        std::vector<Picture> wanted = std::move(shown_);
+        wanted.insert(wanted.end(), expected_->begin(), expected_->end());
+        textures_->expect(wanted);
+        expected_.reset();
+        shown_.clear();
+    }
     const auto again =
         textures_->prepare(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                        std::min(sleep - kept, most)));
@@ -48,6 +52,10 @@ void Painter::paint(Stage& stage) {
     textures();
     const std::vector<Stamp> stamps = stage.stamps();
     expect(stage);
+    if (expected_) {
+        shown_.clear();
+        for (const Stamp& stamp : stamps) shown_.push_back(*stamp.picture);
+    }
     textures_->beginFrame(stamps);
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
     SDL_RenderClear(&renderer_);
@@ -68,10 +76,20 @@ void Painter::draw(const Stamp& stamp) {
     SDL_RenderSetClipRect(&renderer_, stamp.window == stageRect ? nullptr : &window);
     const SDL_Color colour{byte(stamp.shade), byte(stamp.shade), byte(stamp.shade), byte(stamp.alpha)};
     const bool hidesAll = picture.opaque && !stamp.halo && colour.a == 255;
+    const Matrix toTarget = stretch * stamp.toStage;
+    if (hidesAll && toTarget.upright()) {
+        const SDL_Rect to = inPixels(toTarget(box));
+        int width = 0, height = 0, outWidth = 0, outHeight = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        SDL_GetRendererOutputSize(&renderer_, &outWidth, &outHeight);
+        const bool fits = to.w <= outWidth && to.h <= outHeight;
+        if ((to.w != width || to.h != height) && fits) {
+            if (SDL_Texture* copied = textures_->stretched(picture, {to.w, to.h})) texture = copied;
+        }
+    }
     SDL_SetTextureBlendMode(texture, stamp.additive ? SDL_BLENDMODE_ADD
                                      : hidesAll     ? SDL_BLENDMODE_NONE
                                                     : SDL_BLENDMODE_BLEND);
-    const Matrix toTarget = stretch * stamp.toStage;
     const auto flat = stamp.halo ? std::nullopt : textures_->flat(picture);
     if (flat && toTarget.upright()) {
         // A few pixels of one colour stretched over the screen are the slowest way to fill it.

@@ -9,7 +9,7 @@ class Painter {
 public:
     explicit Painter(SDL_Renderer& renderer) : renderer_(renderer) {}
     void paint(Stage& stage);
-    /// Starts decoding what the stage expects, if it expects anything.
+    /// Takes what the stage expects, if it expects anything, to be decoded from the next spare time on.
     void expect(Stage& stage);
     /// Spends some of the time until the next picture on what is likely to be shown after it. Returns how
     /// long is left to wait, which is less if there is more to do soon.
@@ -23,6 +23,8 @@ private:
 
     SDL_Renderer& renderer_;
     std::optional<Textures> textures_;
+    std::optional<std::vector<Picture>> expected_;  ///< till there is time to queue it
+    std::vector<Picture> shown_;                    ///< in the last picture, while something is expected
 };
 
 }  // namespace mg::sdl

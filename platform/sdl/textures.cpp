@@ -209,12 +209,24 @@ void Textures::expect(const std::vector<Picture>& pictures) {
     queue_.clear();
     ahead_.clear();
     ++frame_;
-    std::size_t bytes = 0;
+    std::size_t bytes = 0, held = 0;
     for (const Picture& picture : pictures) {
         const auto known = entries_.find(picture.image.id);
         if (known != entries_.end() && known->second.lastUse == frame_) continue;
-        // What is decoded already costs nothing more, so only what still must be decoded counts.
-        const Entry& wanted = entry(picture);
+        const std::uint64_t usedBefore = known != entries_.end() ? known->second.lastUse : 0;
+        Entry& wanted = entry(picture);
+        // No more is wanted than the cache keeps, or what is wanted first would be let go for what comes
+        // later.
+        if ((held += wanted.bytes) > keptBytes) {
+            if (known == entries_.end()) {
+                bytes_ -= wanted.bytes;
+                entries_.erase(picture.image.id);
+            } else {
+                wanted.lastUse = usedBefore;
+            }
+            break;
+        }
+        // What is decoded already costs nothing more, so only what still must be decoded counts here.
         bool waiting = false;
         for (const Decoding& part : wanted.parts) {
             if (part.wait_for(Millis{0}) == std::future_status::ready) continue;
@@ -225,6 +237,7 @@ void Textures::expect(const std::vector<Picture>& pictures) {
         if (waiting && (bytes += wanted.bytes) > aheadBytes) break;
     }
     wake_.notify_all();
+    trim();  // what is no longer wanted goes before the new is decoded, so the cache stays within its cap
 }
 
 void Textures::beginFrame(const std::vector<Stamp>& stamps) {
@@ -287,7 +300,56 @@ std::optional<Millis> Textures::prepare(std::chrono::steady_clock::time_point un
         }
     }
     ahead_ = std::move(left);
+    while (!toStretch_.empty() && std::chrono::steady_clock::now() < until) {
+        const auto found = entries_.find(toStretch_.back());
+        toStretch_.pop_back();
+        if (found != entries_.end()) stretch(found->second);
+    }
+    if (!toStretch_.empty()) again = Millis{0};
     return again;
+}
+
+SDL_Texture* Textures::stretched(const Picture& picture, SDL_Point size) {
+    Entry& found = entry(picture);
+    if (found.stretched && found.stretchedTo.x == size.x && found.stretchedTo.y == size.y) {
+        return found.stretched.get();
+    }
+    // Only a size asked for twice running is worth keeping: a picture that grows or shrinks as it moves is
+    // stretched as it is drawn.
+    if (found.opaque && found.wanted.x == size.x && found.wanted.y == size.y) {
+        if (std::ranges::find(toStretch_, picture.image.id) == toStretch_.end()) {
+            toStretch_.push_back(picture.image.id);
+        }
+    }
+    found.wanted = size;
+    return nullptr;
+}
+
+void Textures::stretch(Entry& entry) {
+    const SDL_Point size = entry.wanted;
+    if (!entry.texture ||
+        (entry.stretched && entry.stretchedTo.x == size.x && entry.stretchedTo.y == size.y)) {
+        return;
+    }
+    Owned<SDL_Texture> made(
+        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    if (!made) return;
+    SDL_Texture* const target = SDL_GetRenderTarget(&renderer_);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(&renderer_, &clip);
+    SDL_SetRenderTarget(&renderer_, made.get());
+    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(entry.texture.get(), 255, 255, 255);
+    SDL_SetTextureAlphaMod(entry.texture.get(), 255);
+    SDL_RenderCopy(&renderer_, entry.texture.get(), nullptr, nullptr);
+    SDL_SetRenderTarget(&renderer_, target);
+    SDL_RenderSetClipRect(&renderer_, SDL_RectEmpty(&clip) ? nullptr : &clip);
+    const auto bytesOf = [](SDL_Point at) { return static_cast<std::size_t>(at.x) * at.y * 4; };
+    const std::size_t before = entry.stretched ? bytesOf(entry.stretchedTo) : 0;
+    entry.bytes = entry.bytes - before + bytesOf(size);
+    bytes_ = bytes_ - before + bytesOf(size);
+    entry.stretched = std::move(made);
+    entry.stretchedTo = size;
 }
 
 std::optional<SDL_Color> Textures::flat(const Picture& picture) {

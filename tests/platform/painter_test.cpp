@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "../scratch_folder.h"
 #include "platform/headless.h"
+#include "platform/pack.h"
 #include "platform/sdl/camera.h"
 
 namespace mg {
@@ -81,7 +83,8 @@ TEST(PainterTest, APictureStretchedFarPastTheStageShowsItsMiddleInPlace) {
     // Between texel centres the filter mixes linearly: the share of the left (or upper) colour at a point.
     const auto leftShare = [](float x) { return std::clamp(0.5F - (x - 400) / 1000, 0.0F, 1.0F); };
     const auto upperShare = [](float y) { return std::clamp(0.5F - (y - 240) / 600, 0.0F, 1.0F); };
-    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{20, 20}, {150, 100}, {250, 140}, {380, 220}}) {
+    for (const auto& [x, y] :
+         std::vector<std::pair<int, int>>{{20, 20}, {150, 100}, {250, 140}, {380, 220}}) {
         const float left = leftShare(2.0F * x + 1), upper = upperShare(2.0F * y + 1);
         // Red comes from the upper left and the white lower right, green from the right, blue from below.
         const float red = upper * left + (1 - upper) * (1 - left), green = 1 - left, blue = 1 - upper;
@@ -89,6 +92,38 @@ TEST(PainterTest, APictureStretchedFarPastTheStageShowsItsMiddleInPlace) {
         EXPECT_NEAR(pixel >> 16U & 0xFFU, 255 * red, 16) << "red at " << x << ", " << y;
         EXPECT_NEAR(pixel >> 8U & 0xFFU, 255 * green, 16) << "green at " << x << ", " << y;
         EXPECT_NEAR(pixel & 0xFFU, 255 * blue, 16) << "blue at " << x << ", " << y;
+    }
+}
+
+// A blurred room behind a close-up is stored small and shown over the whole screen. Once it has been shown at
+// one size twice, the painter stretches it once in its spare time and copies it from then on; the copy must
+// look as the picture stretched in every frame did.
+TEST(PainterTest, AnOpaquePictureStretchedOnceLooksAsItDidStretchedEachTime) {
+    sdl::Photo small(100, 60);
+    for (int y = 0; y < small.height; ++y) {
+        for (int x = 0; x < small.width; ++x) {
+            small.pixels[static_cast<std::size_t>(y) * small.width + x] =
+                static_cast<std::uint32_t>(x * 2 << 16 | y * 4 << 8 | (x + y) % 256);
+        }
+    }
+    const ScratchFolder folder;
+    small.save(folder.path / "room.png");
+    HeadlessDevice device;
+    const Art art{.picture = Picture{.image = Blob::of(readFile(folder.path / "room.png")),
+                                     .box = stageRect,
+                                     .solid = stageRect,
+                                     .opaque = true}};
+    device.stage().root().add(art);
+    sdl::Camera camera(400, 240);
+    const std::vector<std::uint32_t> stretchedEachTime = camera.shoot(device.stage()).pixels;
+    camera.shoot(device.stage());
+    camera.useSpareTime(Millis{1000});
+    const sdl::Photo& copied = camera.shoot(device.stage());
+    for (std::size_t i = 0; i < copied.pixels.size(); i += 97) {
+        for (const unsigned shift : {0U, 8U, 16U}) {
+            ASSERT_NEAR(copied.pixels[i] >> shift & 0xFFU, stretchedEachTime[i] >> shift & 0xFFU, 2)
+                << "pixel " << i % copied.width << ", " << i / copied.width;
+        }
     }
 }
 

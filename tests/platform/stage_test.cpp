@@ -117,5 +117,26 @@ TEST_F(StageTest, TheUserIsIdleAfterTheThresholdAndPresentAtTheNextTouch) {
     EXPECT_EQ(heard, "idle present ");
 }
 
+// What a scene shows as it opens is decoded before what any expected scene shows only later, whatever the
+// order of the scenes: a budget for decoding ahead is spent on the next picture first.
+TEST(StageExpectTest, WhatShowsFirstComesBeforeWhatShowsLater) {
+    const auto drawn = [](const std::string& name) {
+        return Art{.name = name, .picture = Picture{.image = Blob::of(name)}};
+    };
+    Art later = drawn("later"), inClip = drawn("in clip from frame 2");
+    later.hidden = true;
+    inClip.present = {false, true};
+    Art dial{.name = "dial", .frames = 2, .children = {drawn("face"), inClip}};
+    const Art first{.name = "close-up", .children = {drawn("backdrop"), later, dial}};
+    const Art second{.name = "room", .children = {drawn("room")}};
+    HeadlessDevice device;
+    device.stage().expect({&first, &second});
+    const auto expected = device.stage().takeExpected();
+    ASSERT_TRUE(expected);
+    std::vector<std::string> order;
+    for (const Picture& picture : *expected) order.emplace(order.end(), picture.image.bytes);
+    EXPECT_EQ(order, (std::vector<std::string>{"backdrop", "face", "room", "later", "in clip from frame 2"}));
+}
+
 }  // namespace
 }  // namespace mg
