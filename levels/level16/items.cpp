@@ -105,8 +105,6 @@ void addItems(Rules& level) {
     level.add(SocketTarget{.scene = "img19",
                            .target = "side12",
                            .sockets = {{goldKey1, hit(20), "gold1"}, {goldKey2, hit(21), "gold2"}},
-                           // The bow and the shank join only round the toothed bit, once that has been found.
-                           .needs = itmtaken(13),
                            .completed = {show("side12"), set(goldKeyJoined)}});
     level.add(SocketTarget{.scene = "img41",
                            .target = "side28",
