@@ -77,14 +77,15 @@ void Painter::draw(const Stamp& stamp) {
     const SDL_Color colour{byte(stamp.shade), byte(stamp.shade), byte(stamp.shade), byte(stamp.alpha)};
     const bool hidesAll = picture.opaque && !stamp.halo && colour.a == 255;
     const Matrix toTarget = stretch * stamp.toStage;
-    if (hidesAll && toTarget.upright()) {
-        const SDL_Rect to = inPixels(toTarget(box));
-        int width = 0, height = 0, outWidth = 0, outHeight = 0;
+    // An opaque picture drawn at its own size in the layout but stored smaller is stretched once and then
+    // copied; one that grows or shrinks as it moves is stretched as it is drawn.
+    const bool ownSize = stamp.toStage.m[0] == 1 && stamp.toStage.m[4] == 1 && stamp.toStage.upright();
+    if (hidesAll && ownSize && picture.box.w <= stageRect.w && picture.box.h <= stageRect.h) {
+        int width = 0, height = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-        SDL_GetRendererOutputSize(&renderer_, &outWidth, &outHeight);
-        const bool fits = to.w <= outWidth && to.h <= outHeight;
-        if ((to.w != width || to.h != height) && fits) {
-            if (SDL_Texture* copied = textures_->stretched(picture, {to.w, to.h})) texture = copied;
+        const SDL_Rect to = inPixels(toTarget(box));
+        if (to.w != width || to.h != height) {
+            if (SDL_Texture* copied = textures_->stretched(picture)) texture = copied;
         }
     }
     SDL_SetTextureBlendMode(texture, stamp.additive ? SDL_BLENDMODE_ADD

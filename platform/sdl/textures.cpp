@@ -189,6 +189,7 @@ Textures::Entry& Textures::entry(const Picture& picture) {
     Entry& found = place->second;
     if (isNew) {
         found.canvas = canvasFor(picture, density_);
+        found.shown = shownSize(picture, density_);
         found.opaque = picture.opaque;
         for (int part = 0; part < found.canvas->parts(); ++part) {
             found.parts.push_back(std::async(std::launch::deferred, [canvas = found.canvas, part] {
@@ -309,28 +310,18 @@ std::optional<Millis> Textures::prepare(std::chrono::steady_clock::time_point un
     return again;
 }
 
-SDL_Texture* Textures::stretched(const Picture& picture, SDL_Point size) {
+SDL_Texture* Textures::stretched(const Picture& picture) {
     Entry& found = entry(picture);
-    if (found.stretched && found.stretchedTo.x == size.x && found.stretchedTo.y == size.y) {
-        return found.stretched.get();
+    if (found.stretched) return found.stretched.get();
+    if (found.opaque && std::ranges::find(toStretch_, picture.image.id) == toStretch_.end()) {
+        toStretch_.push_back(picture.image.id);
     }
-    // Only a size asked for twice running is worth keeping: a picture that grows or shrinks as it moves is
-    // stretched as it is drawn.
-    if (found.opaque && found.wanted.x == size.x && found.wanted.y == size.y) {
-        if (std::ranges::find(toStretch_, picture.image.id) == toStretch_.end()) {
-            toStretch_.push_back(picture.image.id);
-        }
-    }
-    found.wanted = size;
     return nullptr;
 }
 
 void Textures::stretch(Entry& entry) {
-    const SDL_Point size = entry.wanted;
-    if (!entry.texture ||
-        (entry.stretched && entry.stretchedTo.x == size.x && entry.stretchedTo.y == size.y)) {
-        return;
-    }
+    if (!entry.texture || entry.stretched) return;
+    const SDL_Point size = entry.shown;
     Owned<SDL_Texture> made(
         SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
     if (!made) return;
@@ -344,12 +335,10 @@ void Textures::stretch(Entry& entry) {
     SDL_RenderCopy(&renderer_, entry.texture.get(), nullptr, nullptr);
     SDL_SetRenderTarget(&renderer_, target);
     SDL_RenderSetClipRect(&renderer_, SDL_RectEmpty(&clip) ? nullptr : &clip);
-    const auto bytesOf = [](SDL_Point at) { return static_cast<std::size_t>(at.x) * at.y * 4; };
-    const std::size_t before = entry.stretched ? bytesOf(entry.stretchedTo) : 0;
-    entry.bytes = entry.bytes - before + bytesOf(size);
-    bytes_ = bytes_ - before + bytesOf(size);
+    const auto bytes = static_cast<std::size_t>(size.x) * size.y * 4;
+    entry.bytes += bytes;
+    bytes_ += bytes;
     entry.stretched = std::move(made);
-    entry.stretchedTo = size;
 }
 
 std::optional<SDL_Color> Textures::flat(const Picture& picture) {

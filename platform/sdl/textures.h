@@ -39,10 +39,10 @@ public:
     /// The one colour of a picture that is a few pixels of it and nothing else, such as a dimming layer, once
     /// `texture` has given it: it is cheaper filled than stretched.
     std::optional<SDL_Color> flat(const Picture& picture);
-    /// The opaque picture's texture at `size` pixels, once `prepare` has had time to stretch it there: a
-    /// picture stored small and shown large, such as a blurred room behind a close-up, is stretched once and
-    /// then copied. Null until then, when the picture is to be stretched as it is drawn.
-    SDL_Texture* stretched(const Picture& picture, SDL_Point size);
+    /// The opaque picture's texture at the size its box is shown, once `prepare` has had time to stretch it
+    /// there: a picture stored small and shown large, such as a blurred room behind a close-up, is stretched
+    /// once and then copied. Null until then, when the picture is to be stretched as it is drawn.
+    SDL_Texture* stretched(const Picture& picture);
     /// The picture's silhouette, blurred. It reaches `glow.blur` units further on every side.
     SDL_Texture* halo(const Picture& picture, const Glow& glow);
 
@@ -54,8 +54,8 @@ private:
         Owned<SDL_Texture> texture;
         std::optional<SDL_Color> flat;
         std::map<std::uint32_t, Owned<SDL_Texture>> halos;
-        Owned<SDL_Texture> stretched;
-        SDL_Point stretchedTo{}, wanted{};  ///< the size `stretched` has, and the size last asked for
+        Owned<SDL_Texture> stretched;  ///< at the size shown
+        SDL_Point shown{};
         std::size_t bytes = 0;
         std::uint64_t lastUse = 0;
         bool opaque = false;
@@ -77,7 +77,7 @@ private:
     std::condition_variable_any wake_;
     std::deque<Decoding> queue_;
     std::vector<std::uint64_t> ahead_;  ///< what was last expected, likeliest first, till it has a texture
-    std::vector<std::uint64_t> toStretch_;  ///< what was drawn stretched and is to be stretched once
+    std::vector<std::uint64_t> toStretch_;  ///< what was drawn stretched, to be stretched once
     std::vector<std::jthread> workers_;
 };
 

@@ -95,9 +95,9 @@ TEST(PainterTest, APictureStretchedFarPastTheStageShowsItsMiddleInPlace) {
     }
 }
 
-// A blurred room behind a close-up is stored small and shown over the whole screen. Once it has been shown at
-// one size twice, the painter stretches it once in its spare time and copies it from then on; the copy must
-// look as the picture stretched in every frame did.
+// A blurred room behind a close-up is stored small and shown over the whole screen. Once it has been shown, the
+// painter stretches it once in its spare time and copies it from then on; the copy must look as the picture
+// stretched in every frame did.
 TEST(PainterTest, AnOpaquePictureStretchedOnceLooksAsItDidStretchedEachTime) {
     sdl::Photo small(100, 60);
     for (int y = 0; y < small.height; ++y) {
@@ -116,7 +116,6 @@ TEST(PainterTest, AnOpaquePictureStretchedOnceLooksAsItDidStretchedEachTime) {
     device.stage().root().add(art);
     sdl::Camera camera(400, 240);
     const std::vector<std::uint32_t> stretchedEachTime = camera.shoot(device.stage()).pixels;
-    camera.shoot(device.stage());
     camera.useSpareTime(Millis{1000});
     const sdl::Photo& copied = camera.shoot(device.stage());
     for (std::size_t i = 0; i < copied.pixels.size(); i += 97) {
