@@ -244,10 +244,13 @@ void Textures::expect(const std::vector<Picture>& pictures) {
 void Textures::beginFrame(const std::vector<Stamp>& stamps) {
     const std::scoped_lock lock(mutex_);
     ++frame_;
+    // Ahead of everything else, in the order they are drawn, since the frame waits for each in turn.
+    std::vector<Decoding> now;
     for (const Stamp& stamp : stamps) {
         const Entry& needed = entry(*stamp.picture);
-        queue_.insert(queue_.begin(), needed.parts.begin(), needed.parts.end());
+        now.insert(now.end(), needed.parts.begin(), needed.parts.end());
     }
+    queue_.insert(queue_.begin(), now.begin(), now.end());
     wake_.notify_all();
     trim();
 }
