@@ -190,6 +190,10 @@ Textures::Entry& Textures::entry(const Picture& picture) {
     if (isNew) {
         found.canvas = canvasFor(picture, density_);
         found.shown = shownSize(picture, density_);
+        const SDL_Point decoded = found.canvas->size;
+        found.undersized = picture.opaque && picture.box.w <= stageRect.w && picture.box.h <= stageRect.h &&
+                           decoded.x * decoded.y > flatPixels &&
+                           (decoded.x < found.shown.x || decoded.y < found.shown.y);
         found.opaque = picture.opaque;
         for (int part = 0; part < found.canvas->parts(); ++part) {
             found.parts.push_back(std::async(std::launch::deferred, [canvas = found.canvas, part] {
@@ -211,6 +215,7 @@ void Textures::expect(const std::vector<Picture>& pictures) {
     ahead_.clear();
     ++frame_;
     std::size_t bytes = 0, held = 0;
+    std::optional<std::uint64_t> stretchAhead;
     for (const Picture& picture : pictures) {
         const auto known = entries_.find(picture.image.id);
         if (known != entries_.end() && known->second.lastUse == frame_) continue;
@@ -235,7 +240,13 @@ void Textures::expect(const std::vector<Picture>& pictures) {
             waiting = true;
         }
         if (waiting) ahead_.push_back(picture.image.id);
+        // The likeliest picture to be stretched as it is shown, such as the blurred room behind this room's
+        // close-ups, is stretched ahead as well.
+        if (!stretchAhead && wanted.undersized) stretchAhead = picture.image.id;
         if (waiting && (bytes += wanted.bytes) > aheadBytes) break;
+    }
+    if (stretchAhead && std::ranges::find(toStretch_, *stretchAhead) == toStretch_.end()) {
+        toStretch_.push_back(*stretchAhead);
     }
     wake_.notify_all();
     trim();  // what is no longer wanted goes before the new is decoded, so the cache stays within its cap
@@ -304,12 +315,22 @@ std::optional<Millis> Textures::prepare(std::chrono::steady_clock::time_point un
         }
     }
     ahead_ = std::move(left);
-    while (!toStretch_.empty() && std::chrono::steady_clock::now() < until) {
-        const auto found = entries_.find(toStretch_.back());
-        toStretch_.pop_back();
-        if (found != entries_.end()) stretch(found->second);
+    std::vector<std::uint64_t> unstretched;
+    for (const std::uint64_t id : toStretch_) {
+        const auto found = entries_.find(id);
+        if (found == entries_.end() || found->second.stretched) continue;
+        if (std::chrono::steady_clock::now() >= until) {
+            unstretched.push_back(id);
+            again = Millis{0};
+        } else if (!decoded(found->second)) {
+            unstretched.push_back(id);
+            again = again.value_or(decodingPoll);
+        } else {
+            finish(found->second);
+            stretch(found->second);
+        }
     }
-    if (!toStretch_.empty()) again = Millis{0};
+    toStretch_ = std::move(unstretched);
     return again;
 }
 

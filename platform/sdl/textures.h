@@ -56,6 +56,7 @@ private:
         std::map<std::uint32_t, Owned<SDL_Texture>> halos;
         Owned<SDL_Texture> stretched;  ///< at the size shown
         SDL_Point shown{};
+        bool undersized = false;  ///< opaque and decoded smaller than it is shown, so stretched when drawn
         std::size_t bytes = 0;
         std::uint64_t lastUse = 0;
         bool opaque = false;
@@ -77,7 +78,8 @@ private:
     std::condition_variable_any wake_;
     std::deque<Decoding> queue_;
     std::vector<std::uint64_t> ahead_;  ///< what was last expected, likeliest first, till it has a texture
-    std::vector<std::uint64_t> toStretch_;  ///< what was drawn stretched, to be stretched once
+    std::vector<std::uint64_t>
+        toStretch_;  ///< what was drawn stretched or soon will be, to be stretched once
     std::vector<std::jthread> workers_;
 };
 
