@@ -80,13 +80,8 @@ void Painter::draw(const Stamp& stamp) {
     // An opaque picture drawn at its own size in the layout but stored smaller is stretched once and then
     // copied; one that grows or shrinks as it moves is stretched as it is drawn.
     const bool ownSize = stamp.toStage.m[0] == 1 && stamp.toStage.m[4] == 1 && stamp.toStage.upright();
-    if (hidesAll && ownSize && picture.box.w <= stageRect.w && picture.box.h <= stageRect.h) {
-        int width = 0, height = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-        const SDL_Rect to = inPixels(toTarget(box));
-        if (to.w != width || to.h != height) {
-            if (SDL_Texture* copied = textures_->stretched(picture)) texture = copied;
-        }
+    if (hidesAll && ownSize) {
+        if (SDL_Texture* copied = textures_->stretched(picture)) texture = copied;
     }
     SDL_SetTextureBlendMode(texture, stamp.additive ? SDL_BLENDMODE_ADD
                                      : hidesAll     ? SDL_BLENDMODE_NONE

@@ -336,8 +336,8 @@ std::optional<Millis> Textures::prepare(std::chrono::steady_clock::time_point un
 
 SDL_Texture* Textures::stretched(const Picture& picture) {
     Entry& found = entry(picture);
-    if (found.stretched) return found.stretched.get();
-    if (found.opaque && std::ranges::find(toStretch_, picture.image.id) == toStretch_.end()) {
+    if (found.stretched || !found.undersized) return found.stretched.get();
+    if (std::ranges::find(toStretch_, picture.image.id) == toStretch_.end()) {
         toStretch_.push_back(picture.image.id);
     }
     return nullptr;

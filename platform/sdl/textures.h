@@ -41,7 +41,8 @@ public:
     std::optional<SDL_Color> flat(const Picture& picture);
     /// The opaque picture's texture at the size its box is shown, once `prepare` has had time to stretch it
     /// there: a picture stored small and shown large, such as a blurred room behind a close-up, is stretched
-    /// once and then copied. Null until then, when the picture is to be stretched as it is drawn.
+    /// once and then copied. Null until then, when the picture is to be stretched as it is drawn, and for a
+    /// picture that is not stored smaller than it is shown.
     SDL_Texture* stretched(const Picture& picture);
     /// The picture's silhouette, blurred. It reaches `glow.blur` units further on every side.
     SDL_Texture* halo(const Picture& picture, const Glow& glow);
@@ -78,8 +79,8 @@ private:
     std::condition_variable_any wake_;
     std::deque<Decoding> queue_;
     std::vector<std::uint64_t> ahead_;  ///< what was last expected, likeliest first, till it has a texture
-    std::vector<std::uint64_t>
-        toStretch_;  ///< what was drawn stretched or soon will be, to be stretched once
+    /// What was drawn stretched or soon will be, to be stretched once.
+    std::vector<std::uint64_t> toStretch_;
     std::vector<std::jthread> workers_;
 };
 
