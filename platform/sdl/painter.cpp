@@ -12,6 +12,16 @@ Uint8 byte(float part) {
     return static_cast<Uint8>(std::lround(std::clamp(part, 0.0F, 1.0F) * 255));
 }
 
+/// Whether nothing drawn before the stamp shows through it: it is opaque, replaces what is under it, and is
+/// laid over all of the stage.
+bool coversStage(const Stamp& stamp) {
+    if (!stamp.picture->opaque || stamp.halo || stamp.additive || byte(stamp.alpha) < 255) return false;
+    if (!stamp.toStage.upright() || stamp.window != stageRect) return false;
+    const Rect on = stamp.toStage(stamp.picture->box);
+    return on.x <= stageRect.x && on.y <= stageRect.y && on.x + on.w >= stageRect.x + stageRect.w &&
+           on.y + on.h >= stageRect.y + stageRect.h;
+}
+
 }  // namespace
 
 Textures& Painter::textures() {
@@ -56,10 +66,16 @@ void Painter::paint(Stage& stage) {
         shown_.clear();
         for (const Stamp& stamp : stamps) shown_.push_back(*stamp.picture);
     }
-    textures_->beginFrame(stamps);
+    // What lies under a cover of the whole stage, such as the night that the intro fades in from, is not
+    // drawn, so the frame does not wait for it; it is decoded after what shows, for the frames to come.
+    const auto cover = std::ranges::find_if(stamps.rbegin(), stamps.rend(), coversStage);
+    const auto shows = cover == stamps.rend() ? stamps.begin() : std::prev(cover.base());
+    std::vector<Stamp> wanted(shows, stamps.end());
+    wanted.insert(wanted.end(), stamps.begin(), shows);
+    textures_->beginFrame(wanted);
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
     SDL_RenderClear(&renderer_);
-    for (const Stamp& stamp : stamps) draw(stamp);
+    std::for_each(shows, stamps.end(), [this](const Stamp& stamp) { draw(stamp); });
     SDL_RenderSetClipRect(&renderer_, nullptr);
 }
 

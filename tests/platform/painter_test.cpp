@@ -126,5 +126,43 @@ TEST(PainterTest, AnOpaquePictureStretchedOnceLooksAsItDidStretchedEachTime) {
     }
 }
 
+/// A picture of one colour over the whole stage, as it would come out of a pack.
+Picture wholeStageOf(std::uint32_t colour, const ScratchFolder& folder) {
+    const auto file = folder.path / (std::to_string(colour) + ".png");
+    sdl::Photo(8, 8, colour).save(file);
+    return Picture{.image = Blob::of(readFile(file)), .box = stageRect, .solid = stageRect, .opaque = true};
+}
+
+// What lies under a layer that hides the whole stage is not drawn. Any layer that lets some of it through
+// must leave it drawn: one faded, moved aside, adding light or shown through a window.
+TEST(PainterTest, OnlyALayerThatHidesTheWholeStageHidesWhatIsUnderIt) {
+    struct Cover {
+        const char* name;
+        float alpha;
+        Point at;
+        bool additive;
+        std::optional<Rect> window;
+        float red;  ///< of the pixel near the stage's left edge
+    };
+    const std::vector<Cover> covers{{"over all of it", 1, {0, 0}, false, {}, 0},
+                                    {"faded", 0.5F, {0, 0}, false, {}, 0x60},
+                                    {"moved aside", 1, {40, 0}, false, {}, 0xC0},
+                                    {"adding light", 1, {0, 0}, true, {}, 0xC0},
+                                    {"through a window", 1, {0, 0}, false, Rect{40, 0, 760, 480}, 0xC0}};
+    const ScratchFolder folder;
+    const Picture red = wholeStageOf(0xFFC00000, folder), green = wholeStageOf(0xFF00C000, folder);
+    for (const Cover& cover : covers) {
+        HeadlessDevice device;
+        const Art under{.picture = red}, over{.window = cover.window, .additive = cover.additive, .picture = green};
+        device.stage().root().add(under);
+        Node& layer = device.stage().root().add(over);
+        layer.setAlpha(cover.alpha);
+        layer.moveTo(cover.at);
+        sdl::Camera camera(400, 240);
+        const std::uint32_t edge = camera.shoot(device.stage()).pixels.at(120 * 400 + 5);
+        EXPECT_NEAR(edge >> 16U & 0xFFU, cover.red, 2) << cover.name << ": " << std::hex << edge;
+    }
+}
+
 }  // namespace
 }  // namespace mg
