@@ -19,14 +19,12 @@ void addStriker(Rules& level) {
 
 /// Three charms light the crystal ball from their slots. The ball wakes when the last light has gone in, and
 /// shows the way out.
-/// A charm that has gone in stays set in its slot when the player comes back; the ball and the way out are not
-/// restored, so each hand-over takes the lock again in the tick that it gives it back.
+/// Nothing here is restored, so each hand-over takes the lock again in the tick that it gives it back.
 void addExit(Rules& level) {
     for (int charm = 1; charm <= 3; ++charm) {
         level.add(Prop{.scene = "img5",
                        .name = numbered("anim", charm),
                        .stop = frame(27),
-                       .openWhen = charmGone(charm),
                        .cues = {{frame(27), {when(allCharmsGone, {play("ball")})}}}});
     }
     level.add(
