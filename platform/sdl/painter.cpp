@@ -12,14 +12,16 @@ Uint8 byte(float part) {
     return static_cast<Uint8>(std::lround(std::clamp(part, 0.0F, 1.0F) * 255));
 }
 
-/// Whether nothing drawn before the stamp shows through it: it is opaque, replaces what is under it, and is
-/// laid over all of the stage.
+/// Whether the stamp is drawn over what lies under it in place of it, wherever it is drawn.
+bool hidesWhatIsUnder(const Stamp& stamp) {
+    return stamp.picture->opaque && !stamp.halo && byte(stamp.alpha) == 255;
+}
+
+/// Whether nothing drawn before the stamp shows through it: it hides what is under it, adds no light, and is laid
+/// over all of the stage.
 bool coversStage(const Stamp& stamp) {
-    if (!stamp.picture->opaque || stamp.halo || stamp.additive || byte(stamp.alpha) < 255) return false;
-    if (!stamp.toStage.upright() || stamp.window != stageRect) return false;
-    const Rect on = stamp.toStage(stamp.picture->box);
-    return on.x <= stageRect.x && on.y <= stageRect.y && on.x + on.w >= stageRect.x + stageRect.w &&
-           on.y + on.h >= stageRect.y + stageRect.h;
+    return hidesWhatIsUnder(stamp) && !stamp.additive && stamp.toStage.upright() && stamp.window == stageRect &&
+           stamp.toStage(stamp.picture->box).intersection(stageRect) == stageRect;
 }
 
 }  // namespace
@@ -91,7 +93,7 @@ void Painter::draw(const Stamp& stamp) {
     const SDL_Rect window = inPixels(stretch(stamp.window));
     SDL_RenderSetClipRect(&renderer_, stamp.window == stageRect ? nullptr : &window);
     const SDL_Color colour{byte(stamp.shade), byte(stamp.shade), byte(stamp.shade), byte(stamp.alpha)};
-    const bool hidesAll = picture.opaque && !stamp.halo && colour.a == 255;
+    const bool hidesAll = hidesWhatIsUnder(stamp);
     const Matrix toTarget = stretch * stamp.toStage;
     // An opaque picture drawn at its own size in the layout but stored smaller is stretched once and then
     // copied; one that grows or shrinks as it moves is stretched as it is drawn.

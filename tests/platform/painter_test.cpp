@@ -95,6 +95,12 @@ TEST(PainterTest, APictureStretchedFarPastTheStageShowsItsMiddleInPlace) {
     }
 }
 
+/// The photo as an opaque picture over the whole stage, as it would come out of a pack, kept in `file`.
+Picture wholeStageOf(const sdl::Photo& photo, const std::filesystem::path& file) {
+    photo.save(file);
+    return Picture{.image = Blob::of(readFile(file)), .box = stageRect, .solid = stageRect, .opaque = true};
+}
+
 // A blurred room behind a close-up is stored small and shown over the whole screen. Once it has been shown, the
 // painter stretches it once in its spare time and copies it from then on; the copy must look as the picture
 // stretched in every frame did.
@@ -107,12 +113,8 @@ TEST(PainterTest, AnOpaquePictureStretchedOnceLooksAsItDidStretchedEachTime) {
         }
     }
     const ScratchFolder folder;
-    small.save(folder.path / "room.png");
     HeadlessDevice device;
-    const Art art{.picture = Picture{.image = Blob::of(readFile(folder.path / "room.png")),
-                                     .box = stageRect,
-                                     .solid = stageRect,
-                                     .opaque = true}};
+    const Art art{.picture = wholeStageOf(small, folder.path / "room.png")};
     device.stage().root().add(art);
     sdl::Camera camera(400, 240);
     const std::vector<std::uint32_t> stretchedEachTime = camera.shoot(device.stage()).pixels;
@@ -124,13 +126,6 @@ TEST(PainterTest, AnOpaquePictureStretchedOnceLooksAsItDidStretchedEachTime) {
                 << "pixel " << i % copied.width << ", " << i / copied.width;
         }
     }
-}
-
-/// A picture of one colour over the whole stage, as it would come out of a pack.
-Picture wholeStageOf(std::uint32_t colour, const ScratchFolder& folder) {
-    const auto file = folder.path / (std::to_string(colour) + ".png");
-    sdl::Photo(8, 8, colour).save(file);
-    return Picture{.image = Blob::of(readFile(file)), .box = stageRect, .solid = stageRect, .opaque = true};
 }
 
 // What lies under a layer that hides the whole stage is not drawn. Any layer that lets some of it through
@@ -150,7 +145,8 @@ TEST(PainterTest, OnlyALayerThatHidesTheWholeStageHidesWhatIsUnderIt) {
                                     {"adding light", 1, {0, 0}, true, {}, 0xC0},
                                     {"through a window", 1, {0, 0}, false, Rect{40, 0, 760, 480}, 0xC0}};
     const ScratchFolder folder;
-    const Picture red = wholeStageOf(0xFFC00000, folder), green = wholeStageOf(0xFF00C000, folder);
+    const Picture red = wholeStageOf(sdl::Photo(8, 8, 0xFFC00000), folder.path / "red.png"),
+                  green = wholeStageOf(sdl::Photo(8, 8, 0xFF00C000), folder.path / "green.png");
     for (const Cover& cover : covers) {
         HeadlessDevice device;
         const Art under{.picture = red}, over{.window = cover.window, .additive = cover.additive, .picture = green};
