@@ -78,10 +78,9 @@ private:
     Clock::time_point advanced_ = Clock::now(), woke_ = advanced_;
 };
 
-/// Plays the route's steps, a touch no sooner than `touchGap` after the one before. Returns the number of
-/// touches played, or throws a Failure that names the line.
-int playRoute(const autoplay::Player& player, Pacer& pacer, std::istream& route, int steps) {
-    int touches = 0;
+/// Plays the route's steps, a touch no sooner than `touchGap` after the one before, counting the touches
+/// played in `touches`; throws a Failure that names the line where the route did not hold.
+void playRoute(const autoplay::Player& player, Pacer& pacer, std::istream& route, int steps, int& touches) {
     Clock::time_point lastTouch = Clock::now();
     std::string line;
     for (int number = 1; std::getline(route, line); ++number) {
@@ -101,7 +100,6 @@ int playRoute(const autoplay::Player& player, Pacer& pacer, std::istream& route,
             throw autoplay::Failure("line " + std::to_string(number) + ": " + error.what());
         }
     }
-    return touches;
 }
 
 /// Decoding times of the level's room backdrops; a blurred one, stored tiny, is not a backdrop.
@@ -151,11 +149,14 @@ void probeRoute(int number, int steps) {
 
     std::ifstream route(routeOf(number));
     if (!route) throw std::runtime_error("cannot read " + routeOf(number));
+    int touches = 0;
     try {
-        say("touches", playRoute(player, pacer, route, steps));
+        playRoute(player, pacer, route, steps, touches);
     } catch (const autoplay::Failure& error) {
         std::cerr << "level " << number << ", " << error.what() << '\n';
     }
+    // A route that did not hold is still measured up to where it stopped.
+    say("touches", touches);
     say("frames", static_cast<double>(pacer.frames.size()));
     say("p99", percentile(pacer.frames, 0.99));
     say("worst", percentile(pacer.frames, 1));
