@@ -96,11 +96,21 @@ void expect(const Player& player, const Words& words) {
     if (found != wanted) throw Failure("expected " + wanted + ", found " + found);
 }
 
-}  // namespace
-
-void playStep(const Player& player, const std::string& line) {
+/// The line without its comment and trailing blanks.
+std::string stepIn(const std::string& line) {
     std::string step = line.substr(0, line.find('#'));
     step.erase(step.find_last_not_of(" \t\r") + 1);
+    return step;
+}
+
+}  // namespace
+
+bool leavesRunning(const std::string& line) {
+    return stepIn(line).ends_with('&');
+}
+
+void playStep(const Player& player, const std::string& line) {
+    const std::string step = stepIn(line);
     const bool hurried = step.ends_with('&');
     std::istringstream text(step.substr(0, step.size() - hurried));
     const Words words{std::istream_iterator<std::string>(text), {}};

@@ -18,6 +18,8 @@ namespace mg::autoplay {
 
 /// Throws Failure.
 void playStep(const Player& player, const std::string& line);
+/// Whether the line is a step that leaves the game running, so that the next one comes while it still plays.
+bool leavesRunning(const std::string& line);
 /// Throws a Failure that gives the number and the text of the first line that did not hold.
 void replay(const Player& player, std::istream& route);
 void replay(const Player& player, const std::string& route);

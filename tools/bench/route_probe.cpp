@@ -78,10 +78,12 @@ private:
     Clock::time_point advanced_ = Clock::now(), woke_ = advanced_;
 };
 
-/// Plays the route's steps, a touch no sooner than `touchGap` after the one before, counting the touches
+/// Plays the route's steps, a touch no sooner than `touchGap` after the one before unless that one left the game
+/// running for it, counting the touches
 /// played in `touches`; throws a Failure that names the line where the route did not hold.
 void playRoute(const autoplay::Player& player, Pacer& pacer, std::istream& route, int steps, int& touches) {
     Clock::time_point lastTouch = Clock::now();
+    bool running = false;  ///< the step before left the game running, and this one is to come while it plays
     std::string line;
     for (int number = 1; std::getline(route, line); ++number) {
         std::string verb;
@@ -90,9 +92,10 @@ void playRoute(const autoplay::Player& player, Pacer& pacer, std::istream& route
         if (verb == "tap" || verb == "drag" || verb == "take") {
             if (steps > 0 && touches == steps) break;
             ++touches;
-            pacer.runFor(touchGap - (Clock::now() - lastTouch));
+            if (!running) pacer.runFor(touchGap - (Clock::now() - lastTouch));
             lastTouch = Clock::now();
         }
+        if (!verb.empty() && !verb.starts_with('#')) running = autoplay::leavesRunning(line);
         try {
             autoplay::playStep(player, line);
         } catch (const std::exception& error) {
