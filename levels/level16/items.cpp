@@ -102,11 +102,9 @@ void addItems(Rules& level) {
                                        {bronzeKey, hit(12), "keyhit3"}},
                            .fill = SocketTarget::Fill::secondFrame,
                            .completed = {play("side5"), set(shieldWallOpen)}});
-    // The joined key is taken with the third piece, so the mould takes the other two only once that one is held.
     level.add(SocketTarget{.scene = "img19",
                            .target = "side12",
                            .sockets = {{goldKey1, hit(20), "gold1"}, {goldKey2, hit(21), "gold2"}},
-                           .needs = itmtaken(13),
                            .completed = {show("side12"), set(goldKeyJoined)}});
     level.add(SocketTarget{.scene = "img41",
                            .target = "side28",
