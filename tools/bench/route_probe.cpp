@@ -79,11 +79,11 @@ private:
 };
 
 /// Plays the route's steps, a touch no sooner than `touchGap` after the one before unless that one left the game
-/// running for it, counting the touches
-/// played in `touches`; throws a Failure that names the line where the route did not hold.
+/// running for it, counting the touches played in `touches`; throws a Failure that names the line where the route
+/// did not hold.
 void playRoute(const autoplay::Player& player, Pacer& pacer, std::istream& route, int steps, int& touches) {
     Clock::time_point lastTouch = Clock::now();
-    bool running = false;  ///< the step before left the game running, and this one is to come while it plays
+    bool running = false;  // the step before left the game running, and this one is to come while it plays
     std::string line;
     for (int number = 1; std::getline(route, line); ++number) {
         std::string verb;
