@@ -1,5 +1,7 @@
 #include "platform/sdl/painter.h"
 
+#include <ranges>
+
 namespace mg::sdl {
 namespace {
 
@@ -95,10 +97,10 @@ void Painter::draw(const Stamp& stamp) {
     const SDL_Color colour{byte(stamp.shade), byte(stamp.shade), byte(stamp.shade), byte(stamp.alpha)};
     const bool hidesAll = hidesWhatIsUnder(stamp);
     const Matrix toTarget = stretch * stamp.toStage;
-    // An opaque picture drawn at its own size in the layout but stored smaller is stretched once and then
-    // copied; one that grows or shrinks as it moves is stretched as it is drawn.
+    // A picture drawn at its own size in the layout but stored smaller, such as a soft glow, is stretched once
+    // and then copied; one that grows or shrinks as it moves is stretched as it is drawn.
     const bool ownSize = stamp.toStage.m[0] == 1 && stamp.toStage.m[4] == 1 && stamp.toStage.upright();
-    if (hidesAll && ownSize) {
+    if (ownSize && !stamp.halo) {
         if (SDL_Texture* copied = textures_->stretched(picture)) texture = copied;
     }
     SDL_SetTextureBlendMode(texture, stamp.additive ? SDL_BLENDMODE_ADD
@@ -154,6 +156,7 @@ void Painter::drawUpright(SDL_Texture& texture, const Rect& box, SDL_Color colou
 }
 
 void Painter::drawWarped(SDL_Texture& texture, const Rect& box, const Matrix& toTarget, SDL_Color colour) {
+    if (drawInColumns(texture, box, toTarget, colour)) return;
     // Triangles are mapped without perspective, so a swinging door is cut into many.
     const int cuts = std::abs(toTarget.m[6]) + std::abs(toTarget.m[7]) > 1e-7F ? 8 : 1;
     std::vector<SDL_Vertex> corners;
@@ -171,8 +174,100 @@ void Painter::drawWarped(SDL_Texture& texture, const Rect& box, const Matrix& to
     }
     SDL_SetTextureColorMod(&texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(&texture, 255);
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(&texture, &blend);
+    if (blend != SDL_BLENDMODE_NONE && blendMapped(texture, corners, triangles, blend)) return;
     SDL_RenderGeometry(&renderer_, &texture, corners.data(), static_cast<int>(corners.size()),
                        triangles.data(), static_cast<int>(triangles.size()));
+}
+
+bool Painter::blendMapped(SDL_Texture& texture, std::vector<SDL_Vertex>& corners, const std::vector<int>& triangles,
+                          SDL_BlendMode blend) {
+    // The software renderer blends a mapped triangle several times slower than it copies one, and blends a
+    // picture in one piece faster still. So the triangles are copied onto a clear scratch picture, which is
+    // then blended where they lie.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(&renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) return false;
+    const auto [left, right] = std::ranges::minmax(corners | std::views::transform([](const SDL_Vertex& corner) {
+                                                       return corner.position.x;
+                                                   }));
+    const auto [top, bottom] = std::ranges::minmax(corners | std::views::transform([](const SDL_Vertex& corner) {
+                                                       return corner.position.y;
+                                                   }));
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(&renderer_, &clip);
+    const bool clipped = !SDL_RectEmpty(&clip);
+    SDL_Rect bounds{0, 0, 0, 0};
+    SDL_GetRendererOutputSize(&renderer_, &bounds.w, &bounds.h);
+    if (clipped) bounds = clip;
+    const auto whole = [](float value) { return static_cast<int>(std::floor(value)); };
+    SDL_Rect area{whole(left), whole(top), whole(right) + 1 - whole(left), whole(bottom) + 1 - whole(top)};
+    if (!SDL_IntersectRect(&area, &bounds, &area)) return true;  // none of it shows
+    if (!scratch_ || scratchSize_.x < area.w || scratchSize_.y < area.h) {
+        scratchSize_ = {std::max(scratchSize_.x, area.w), std::max(scratchSize_.y, area.h)};
+        scratch_.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                         scratchSize_.x, scratchSize_.y));
+        if (!scratch_) {
+            scratchSize_ = {};
+            return false;
+        }
+    }
+    SDL_SetRenderTarget(&renderer_, scratch_.get());
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    const SDL_Rect used{0, 0, area.w, area.h};
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
+    SDL_RenderFillRect(&renderer_, &used);
+    for (SDL_Vertex& corner : corners) {
+        corner.position.x -= static_cast<float>(area.x);
+        corner.position.y -= static_cast<float>(area.y);
+    }
+    SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(&renderer_, &texture, corners.data(), static_cast<int>(corners.size()), triangles.data(),
+                       static_cast<int>(triangles.size()));
+    SDL_SetTextureBlendMode(&texture, blend);
+    SDL_SetRenderTarget(&renderer_, nullptr);
+    SDL_RenderSetClipRect(&renderer_, clipped ? &clip : nullptr);
+    SDL_SetTextureBlendMode(scratch_.get(), blend);
+    SDL_RenderCopy(&renderer_, scratch_.get(), &used, &area);
+    return true;
+}
+
+bool Painter::drawInColumns(SDL_Texture& texture, const Rect& box, const Matrix& toTarget, SDL_Color colour) {
+    // A picture turning about an upright axis, such as a door on its hinges, keeps each column of its pixels
+    // upright: it is drawn as narrow strips, each stretched plainly, which the software renderer does several
+    // times faster than it maps triangles.
+    constexpr float level = 1e-4F;
+    if (std::abs(toTarget.m[1]) > level || std::abs(toTarget.m[7]) > level) return false;
+    int width = 0, height = 0;
+    SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height);
+    const auto at = [&](int column, float down) {
+        return toTarget(Point{box.x + box.w * static_cast<float>(column) / static_cast<float>(width),
+                              box.y + box.h * down});
+    };
+    const Point left = at(0, 0), right = at(width, 0);
+    if (right.x <= left.x || at(0, 1).y <= left.y || at(width, 1).y <= right.y) return false;  // turned away
+    constexpr float stripPixels = 4;
+    const int strips = std::clamp(static_cast<int>(std::ceil((right.x - left.x) / stripPixels)), 1, width);
+    SDL_SetTextureColorMod(&texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(&texture, colour.a);
+    // Strips meet on whole pixels, so that none is drawn twice or left out.
+    int from = 0;
+    int onto = static_cast<int>(std::lround(left.x));
+    for (int strip = 1; strip <= strips; ++strip) {
+        const int to = static_cast<int>(std::lround(static_cast<double>(width) * strip / strips));
+        const int ends = static_cast<int>(std::lround(at(to, 0).x));
+        const float middle = (static_cast<float>(from) + static_cast<float>(to)) / 2 / static_cast<float>(width);
+        const float top = toTarget(Point{box.x + box.w * middle, box.y}).y;
+        const float bottom = toTarget(Point{box.x + box.w * middle, box.y + box.h}).y;
+        if (to == from || ends <= onto) continue;  // narrower than a pixel: it joins the next
+        const SDL_Rect texels{from, 0, to - from, height};
+        const SDL_FRect place{static_cast<float>(onto), top, static_cast<float>(ends - onto), bottom - top};
+        SDL_RenderCopyF(&renderer_, &texture, &texels, &place);
+        from = to;
+        onto = ends;
+    }
+    return true;
 }
 
 }  // namespace mg::sdl

@@ -20,11 +20,19 @@ private:
     void draw(const Stamp& stamp);
     void drawUpright(SDL_Texture& texture, const Rect& box, SDL_Color colour);
     void drawWarped(SDL_Texture& texture, const Rect& box, const Matrix& toTarget, SDL_Color colour);
+    /// Draws a picture whose columns stay upright, if they do, and says whether it did.
+    bool drawInColumns(SDL_Texture& texture, const Rect& box, const Matrix& toTarget, SDL_Color colour);
+    /// Blends the texture mapped onto the triangles by way of a scratch picture, where that is quicker, and
+    /// says whether it did. The corners are moved.
+    bool blendMapped(SDL_Texture& texture, std::vector<SDL_Vertex>& corners, const std::vector<int>& triangles,
+                     SDL_BlendMode blend);
 
     SDL_Renderer& renderer_;
     std::optional<Textures> textures_;
     std::optional<std::vector<Picture>> expected_;  ///< till there is time to queue it
     std::vector<Picture> shown_;                    ///< in the last picture, while something is expected
+    Owned<SDL_Texture> scratch_;                    ///< what turned pictures are mapped onto before they are blended
+    SDL_Point scratchSize_{};
 };
 
 }  // namespace mg::sdl

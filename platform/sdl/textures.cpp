@@ -191,7 +191,7 @@ Textures::Entry& Textures::entry(const Picture& picture) {
         found.canvas = canvasFor(picture, density_);
         found.shown = shownSize(picture, density_);
         const SDL_Point decoded = found.canvas->size;
-        found.undersized = picture.opaque && picture.box.w <= stageRect.w && picture.box.h <= stageRect.h &&
+        found.undersized = picture.box.w <= stageRect.w && picture.box.h <= stageRect.h &&
                            decoded.x * decoded.y > flatPixels &&
                            (decoded.x < found.shown.x || decoded.y < found.shown.y);
         found.opaque = picture.opaque;
@@ -242,7 +242,7 @@ void Textures::expect(const std::vector<Picture>& pictures) {
         if (waiting) ahead_.push_back(picture.image.id);
         // The likeliest picture to be stretched as it is shown, such as the blurred room behind this room's
         // close-ups, is stretched ahead as well.
-        if (!stretchAhead && wanted.undersized) stretchAhead = picture.image.id;
+        if (!stretchAhead && wanted.undersized && wanted.opaque) stretchAhead = picture.image.id;
         if (waiting && (bytes += wanted.bytes) > aheadBytes) break;
     }
     if (stretchAhead && std::ranges::find(toStretch_, *stretchAhead) == toStretch_.end()) {
@@ -346,13 +346,15 @@ SDL_Texture* Textures::stretched(const Picture& picture) {
 void Textures::stretch(Entry& entry) {
     if (!entry.texture || entry.stretched) return;
     const SDL_Point size = entry.shown;
-    Owned<SDL_Texture> made(
-        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    Owned<SDL_Texture> made(SDL_CreateTexture(&renderer_,
+                                              entry.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_TARGET, size.x, size.y));
     if (!made) return;
     SDL_Texture* const target = SDL_GetRenderTarget(&renderer_);
     SDL_Rect clip{};
     SDL_RenderGetClipRect(&renderer_, &clip);
     SDL_SetRenderTarget(&renderer_, made.get());
+    SDL_RenderSetClipRect(&renderer_, nullptr);
     SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(entry.texture.get(), 255, 255, 255);
     SDL_SetTextureAlphaMod(entry.texture.get(), 255);

@@ -39,9 +39,9 @@ public:
     /// The one colour of a picture that is a few pixels of it and nothing else, such as a dimming layer, once
     /// `texture` has given it: it is cheaper filled than stretched.
     std::optional<SDL_Color> flat(const Picture& picture);
-    /// The opaque picture's texture at the size its box is shown, once `prepare` has had time to stretch it
-    /// there: a picture stored small and shown large, such as a blurred room behind a close-up, is stretched
-    /// once and then copied. Null until then, when the picture is to be stretched as it is drawn, and for a
+    /// The picture's texture at the size its box is shown, once `prepare` has had time to stretch it there: a
+    /// picture stored small and shown large, such as a blurred room behind a close-up or a soft glow, is
+    /// stretched once and then copied. Null until then, when the picture is to be stretched as it is drawn, and for a
     /// picture that is not stored smaller than it is shown.
     SDL_Texture* stretched(const Picture& picture);
     /// The picture's silhouette, blurred. It reaches `glow.blur` units further on every side.
@@ -57,7 +57,7 @@ private:
         std::map<std::uint32_t, Owned<SDL_Texture>> halos;
         Owned<SDL_Texture> stretched;  ///< at the size shown
         SDL_Point shown{};
-        bool undersized = false;  ///< opaque and decoded smaller than it is shown, so stretched when drawn
+        bool undersized = false;  ///< decoded smaller than it is shown, so stretched when drawn
         std::size_t bytes = 0;
         std::uint64_t lastUse = 0;
         bool opaque = false;

@@ -1,9 +1,11 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "../scratch_folder.h"
 #include "platform/headless.h"
 #include "platform/pack.h"
 #include "platform/sdl/camera.h"
+#include "platform/sdl/handles.h"
 
 namespace mg {
 namespace {
@@ -101,30 +103,131 @@ Picture wholeStageOf(const sdl::Photo& photo, const std::filesystem::path& file)
     return Picture{.image = Blob::of(readFile(file)), .box = stageRect, .solid = stageRect, .opaque = true};
 }
 
-// A blurred room behind a close-up is stored small and shown over the whole screen. Once it has been shown, the
-// painter stretches it once in its spare time and copies it from then on; the copy must look as the picture
-// stretched in every frame did.
-TEST(PainterTest, AnOpaquePictureStretchedOnceLooksAsItDidStretchedEachTime) {
-    sdl::Photo small(100, 60);
-    for (int y = 0; y < small.height; ++y) {
-        for (int x = 0; x < small.width; ++x) {
-            small.pixels[static_cast<std::size_t>(y) * small.width + x] =
-                static_cast<std::uint32_t>(x * 2 << 16 | y * 4 << 8 | (x + y) % 256);
+/// A `width` × `height` PNG picture of a smooth gradient, red across and green down, with `alpha` over all of
+/// it, kept in `file`.
+Blob gradientPng(int width, int height, Uint8 alpha, const std::filesystem::path& file) {
+    const sdl::Owned<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            pixels[static_cast<std::size_t>(y) * width + x] =
+                static_cast<std::uint32_t>(alpha << 24 | 255 * x / (width - 1) << 16 | 255 * y / (height - 1) << 8 | 0x80);
         }
     }
+    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) throw std::runtime_error(SDL_GetError());
+    return Blob::of(readFile(file));
+}
+
+// A blurred room behind a close-up is stored small and shown over the whole screen, and a soft glow is stored
+// small and shown larger. Once one has been shown, the painter stretches it once in its spare time and copies it
+// from then on; the copy must look as the picture stretched in every frame did.
+TEST(PainterTest, APictureStretchedOnceLooksAsItDidStretchedEachTime) {
     const ScratchFolder folder;
-    HeadlessDevice device;
-    const Art art{.picture = wholeStageOf(small, folder.path / "room.png")};
-    device.stage().root().add(art);
-    sdl::Camera camera(400, 240);
-    const std::vector<std::uint32_t> stretchedEachTime = camera.shoot(device.stage()).pixels;
-    camera.useSpareTime(Millis{1000});
-    const sdl::Photo& copied = camera.shoot(device.stage());
-    for (std::size_t i = 0; i < copied.pixels.size(); i += 97) {
-        for (const unsigned shift : {0U, 8U, 16U}) {
-            ASSERT_NEAR(copied.pixels[i] >> shift & 0xFFU, stretchedEachTime[i] >> shift & 0xFFU, 2)
-                << "pixel " << i % copied.width << ", " << i / copied.width;
+    for (const bool opaque : {true, false}) {
+        HeadlessDevice device;
+        const Rect box = opaque ? stageRect : Rect{200, 100, 400, 240};
+        const Art art{.picture = Picture{.image = gradientPng(100, 60, opaque ? 255 : 160, folder.path / "small.png"),
+                                         .box = box,
+                                         .solid = box,
+                                         .opaque = opaque}};
+        device.stage().root().add(art);
+        sdl::Camera camera(400, 240);
+        const std::vector<std::uint32_t> stretchedEachTime = camera.shoot(device.stage()).pixels;
+        camera.useSpareTime(Millis{1000});
+        const sdl::Photo& copied = camera.shoot(device.stage());
+        for (std::size_t i = 0; i < copied.pixels.size(); i += 97) {
+            for (const unsigned shift : {0U, 8U, 16U}) {
+                ASSERT_NEAR(copied.pixels[i] >> shift & 0xFFU, stretchedEachTime[i] >> shift & 0xFFU, 2)
+                    << (opaque ? "opaque" : "translucent") << ", pixel " << i % copied.width << ", "
+                    << i / copied.width;
+            }
         }
+    }
+}
+
+// A door swinging on its hinges is drawn with perspective. Each point of it must show the part of the picture
+// that the swing takes there, however the painter cuts it up.
+TEST(PainterTest, APictureSwungOnItsHingesShowsEachPartWhereTheSwingTakesIt) {
+    const ScratchFolder folder;
+    const Rect door{300, 180, 200, 120};
+    HeadlessDevice device;
+    Art art{.frames = 1,
+            .picture = Picture{.image = gradientPng(200, 120, 255, folder.path / "door.png"), .box = door, .solid = door}};
+    // Turned about its left edge, its far side shrunk and drawn nearer the middle of its height.
+    const Matrix turn = Matrix::translation({door.x, 240}) * Matrix{{0.7F, 0, 0, 0, 1, 0, 0.0015F, 0, 1}} *
+                        Matrix::translation({-door.x, -240});
+    art.poses = {Pose{.matrix = turn}};
+    device.stage().root().add(art);
+    sdl::Camera camera(400, 240);  // half a pixel to a unit
+    const sdl::Photo& photo = camera.shoot(device.stage());
+    const Matrix back = turn.inverse();
+    int looked = 0;
+    for (int y = 95; y < 145; y += 7) {
+        for (int x = 155; x < 230; x += 6) {
+            const Point at = back(Point{2.0F * x + 1, 2.0F * y + 1});
+            const float across = (at.x - door.x) / door.w, down = (at.y - door.y) / door.h;
+            if (across < 0.05F || across > 0.95F || down < 0.05F || down > 0.95F) continue;
+            const std::uint32_t pixel = photo.pixels.at(static_cast<std::size_t>(y) * photo.width + x);
+            EXPECT_NEAR(pixel >> 16U & 0xFFU, 255 * across, 12) << "red at " << x << ", " << y;
+            EXPECT_NEAR(pixel >> 8U & 0xFFU, 255 * down, 12) << "green at " << x << ", " << y;
+            ++looked;
+        }
+    }
+    EXPECT_GT(looked, 40);
+}
+
+// A turned picture is blended over what lies under it as an upright one would be, point for point: faded,
+// adding light, or cut off where its window ends.
+TEST(PainterTest, ATurnedPictureBlendsOverWhatIsUnderIt) {
+    struct Turned {
+        const char* name;
+        float alpha;
+        bool additive;
+        std::optional<Rect> window;
+    };
+    const std::vector<Turned> turns{{"as drawn", 1, false, {}},
+                                    {"faded", 0.5F, false, {}},
+                                    {"adding light", 1, true, {}},
+                                    {"through a window", 1, false, Rect{0, 0, 400, 480}}};
+    const ScratchFolder folder;
+    const Art under{.picture = wholeStageOf(sdl::Photo(8, 8, 0xFF402000), folder.path / "under.png")};
+    const Rect dial{300, 160, 200, 160};
+    const Blob gradient = gradientPng(200, 160, 160, folder.path / "dial.png");
+    const Matrix turn = Matrix::translation({400, 240}) * Matrix::rotation(30) * Matrix::translation({-400, -240});
+    for (const Turned& turned : turns) {
+        HeadlessDevice device;
+        device.stage().root().add(under);
+        Art art{.frames = 1,
+                .window = turned.window,
+                .additive = turned.additive,
+                .picture = Picture{.image = gradient, .box = dial, .solid = dial}};
+        art.poses = {Pose{.matrix = turn}};
+        device.stage().root().add(art).setAlpha(turned.alpha);
+        sdl::Camera camera(400, 240);
+        const sdl::Photo& photo = camera.shoot(device.stage());
+        int looked = 0;
+        for (int y = 70; y < 170; y += 5) {
+            for (int x = 140; x < 260; x += 5) {
+                const Point stage{2.0F * x + 1, 2.0F * y + 1};
+                const Point at = turn.inverse()(stage);
+                const float across = (at.x - dial.x) / dial.w, down = (at.y - dial.y) / dial.h;
+                if (across < 0.05F || across > 0.95F || down < 0.05F || down > 0.95F) continue;
+                // A window turns with the picture, and what it lets through is the upright box round it.
+                const bool shows = !turned.window || turn(*turned.window).contains(stage);
+                const float share = shows ? 160 / 255.0F * turned.alpha : 0;
+                const auto expected = [&](float picture, float below) {
+                    return std::min(255.0F, turned.additive ? below + picture * share
+                                                            : below * (1 - share) + picture * share);
+                };
+                const std::uint32_t pixel = photo.pixels.at(static_cast<std::size_t>(y) * photo.width + x);
+                EXPECT_NEAR(pixel >> 16U & 0xFFU, expected(255 * across, 0x40), 12)
+                    << turned.name << ": red at " << x << ", " << y;
+                EXPECT_NEAR(pixel >> 8U & 0xFFU, expected(255 * down, 0x20), 12)
+                    << turned.name << ": green at " << x << ", " << y;
+                ++looked;
+            }
+        }
+        EXPECT_GT(looked, 100) << turned.name;
     }
 }
 
