@@ -156,7 +156,7 @@ void Painter::drawUpright(SDL_Texture& texture, const Rect& box, SDL_Color colou
 }
 
 void Painter::drawWarped(SDL_Texture& texture, const Rect& box, const Matrix& toTarget, SDL_Color colour) {
-    if (drawInColumns(texture, box, toTarget, colour)) return;
+    if (drawInStrips(texture, box, toTarget, colour)) return;
     // Triangles are mapped without perspective, so a swinging door is cut into many.
     const int cuts = std::abs(toTarget.m[6]) + std::abs(toTarget.m[7]) > 1e-7F ? 8 : 1;
     std::vector<SDL_Vertex> corners;
@@ -233,37 +233,56 @@ bool Painter::blendMapped(SDL_Texture& texture, std::vector<SDL_Vertex>& corners
     return true;
 }
 
-bool Painter::drawInColumns(SDL_Texture& texture, const Rect& box, const Matrix& toTarget, SDL_Color colour) {
+bool Painter::drawInStrips(SDL_Texture& texture, const Rect& box, const Matrix& toTarget, SDL_Color colour) {
     // A picture turning about an upright axis, such as a door on its hinges, keeps each column of its pixels
-    // upright: it is drawn as narrow strips, each stretched plainly, which the software renderer does several
-    // times faster than it maps triangles.
+    // straight and upright, and one turning about a level axis, such as a lid, keeps each row level. Such a
+    // picture is drawn as narrow strips, each stretched plainly, which the software renderer does several times
+    // faster than it maps triangles.
     constexpr float level = 1e-4F;
-    if (std::abs(toTarget.m[1]) > level || std::abs(toTarget.m[7]) > level) return false;
+    const auto& m = toTarget.m;
+    const bool columns = std::abs(m[1]) <= level && std::abs(m[7]) <= level;
+    if (!columns && (std::abs(m[3]) > level || std::abs(m[6]) > level)) return false;
     int width = 0, height = 0;
     SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height);
-    const auto at = [&](int column, float down) {
-        return toTarget(Point{box.x + box.w * static_cast<float>(column) / static_cast<float>(width),
-                              box.y + box.h * down});
+    const int texels = columns ? width : height;  // along the run of strips
+    // Where a point of the picture lands: `along` the run of strips and `across` them, each from 0 to 1.
+    const auto at = [&](float along, float across) {
+        return toTarget(columns ? Point{box.x + box.w * along, box.y + box.h * across}
+                                : Point{box.x + box.w * across, box.y + box.h * along});
     };
-    const Point left = at(0, 0), right = at(width, 0);
-    if (right.x <= left.x || at(0, 1).y <= left.y || at(width, 1).y <= right.y) return false;  // turned away
+    const auto run = [columns](Point p) { return columns ? p.x : p.y; };
+    const auto side = [columns](Point p) { return columns ? p.y : p.x; };
+    const float start = run(at(0, 0)), end = run(at(1, 0));
+    // Without perspective one strip is the whole picture.
     constexpr float stripPixels = 4;
-    const int strips = std::clamp(static_cast<int>(std::ceil((right.x - left.x) / stripPixels)), 1, width);
+    const bool foreshortened = std::abs(columns ? m[6] : m[7]) > level * level;
+    const int strips =
+        foreshortened ? std::clamp(static_cast<int>(std::ceil(std::abs(end - start) / stripPixels)), 1, texels) : 1;
     SDL_SetTextureColorMod(&texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(&texture, colour.a);
+    const auto alongFlip = columns ? SDL_FLIP_HORIZONTAL : SDL_FLIP_VERTICAL;
+    const auto acrossFlip = columns ? SDL_FLIP_VERTICAL : SDL_FLIP_HORIZONTAL;
     // Strips meet on whole pixels, so that none is drawn twice or left out.
     int from = 0;
-    int onto = static_cast<int>(std::lround(left.x));
+    int onto = static_cast<int>(std::lround(start));
     for (int strip = 1; strip <= strips; ++strip) {
-        const int to = static_cast<int>(std::lround(static_cast<double>(width) * strip / strips));
-        const int ends = static_cast<int>(std::lround(at(to, 0).x));
-        const float middle = (static_cast<float>(from) + static_cast<float>(to)) / 2 / static_cast<float>(width);
-        const float top = toTarget(Point{box.x + box.w * middle, box.y}).y;
-        const float bottom = toTarget(Point{box.x + box.w * middle, box.y + box.h}).y;
-        if (to == from || ends <= onto) continue;  // narrower than a pixel: it joins the next
-        const SDL_Rect texels{from, 0, to - from, height};
-        const SDL_FRect place{static_cast<float>(onto), top, static_cast<float>(ends - onto), bottom - top};
-        SDL_RenderCopyF(&renderer_, &texture, &texels, &place);
+        const int to = static_cast<int>(std::lround(static_cast<double>(texels) * strip / strips));
+        const int ends = static_cast<int>(std::lround(run(at(static_cast<float>(to) / static_cast<float>(texels), 0))));
+        if (to == from || ends == onto) continue;  // narrower than a pixel: it joins the next
+        const float middle = (static_cast<float>(from) + static_cast<float>(to)) / 2 / static_cast<float>(texels);
+        const float near = side(at(middle, 0)), far = side(at(middle, 1));
+        const auto [low, high] = std::minmax(onto, ends);
+        const auto [top, bottom] = std::minmax(near, far);
+        const auto length = static_cast<float>(high - low);
+        const SDL_Rect part = columns ? SDL_Rect{from, 0, to - from, height} : SDL_Rect{0, from, width, to - from};
+        const SDL_FRect place = columns ? SDL_FRect{static_cast<float>(low), top, length, bottom - top}
+                                        : SDL_FRect{top, static_cast<float>(low), bottom - top, length};
+        const int flip = (ends < onto ? alongFlip : 0) | (far < near ? acrossFlip : 0);
+        if (flip == SDL_FLIP_NONE) {
+            SDL_RenderCopyF(&renderer_, &texture, &part, &place);
+        } else {
+            SDL_RenderCopyExF(&renderer_, &texture, &part, &place, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        }
         from = to;
         onto = ends;
     }

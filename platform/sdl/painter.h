@@ -20,8 +20,8 @@ private:
     void draw(const Stamp& stamp);
     void drawUpright(SDL_Texture& texture, const Rect& box, SDL_Color colour);
     void drawWarped(SDL_Texture& texture, const Rect& box, const Matrix& toTarget, SDL_Color colour);
-    /// Draws a picture whose columns stay upright, if they do, and says whether it did.
-    bool drawInColumns(SDL_Texture& texture, const Rect& box, const Matrix& toTarget, SDL_Color colour);
+    /// Draws a picture whose columns stay upright or whose rows stay level, if they do, and says whether it did.
+    bool drawInStrips(SDL_Texture& texture, const Rect& box, const Matrix& toTarget, SDL_Color colour);
     /// Blends the texture mapped onto the triangles by way of a scratch picture, where that is quicker, and
     /// says whether it did. The corners are moved.
     bool blendMapped(SDL_Texture& texture, std::vector<SDL_Vertex>& corners, const std::vector<int>& triangles,

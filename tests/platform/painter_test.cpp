@@ -145,35 +145,47 @@ TEST(PainterTest, APictureStretchedOnceLooksAsItDidStretchedEachTime) {
     }
 }
 
-// A door swinging on its hinges is drawn with perspective. Each point of it must show the part of the picture
-// that the swing takes there, however the painter cuts it up.
+// A door swinging on its hinges and a lid tipping on its own are drawn with perspective. Each point of them must
+// show the part of the picture that the swing takes there, however the painter cuts it up: the door's front, its
+// back once it has swung past its hinge, and the lid.
 TEST(PainterTest, APictureSwungOnItsHingesShowsEachPartWhereTheSwingTakesIt) {
+    struct Swing {
+        const char* name;
+        Point hinge;
+        Matrix turn;  ///< about the hinge
+    };
+    const std::vector<Swing> swings{
+        {"a door", {300, 240}, Matrix{{0.7F, 0, 0, 0, 1, 0, 0.0015F, 0, 1}}},
+        {"a door's back", {500, 240}, Matrix{{-0.6F, 0, 0, 0, 1, 0, -0.001F, 0, 1}}},
+        {"a lid", {400, 180}, Matrix{{1, 0, 0, 0, 0.6F, 0, 0, 0.002F, 1}}},
+    };
     const ScratchFolder folder;
     const Rect door{300, 180, 200, 120};
-    HeadlessDevice device;
-    Art art{.frames = 1,
-            .picture = Picture{.image = gradientPng(200, 120, 255, folder.path / "door.png"), .box = door, .solid = door}};
-    // Turned about its left edge, its far side shrunk and drawn nearer the middle of its height.
-    const Matrix turn = Matrix::translation({door.x, 240}) * Matrix{{0.7F, 0, 0, 0, 1, 0, 0.0015F, 0, 1}} *
-                        Matrix::translation({-door.x, -240});
-    art.poses = {Pose{.matrix = turn}};
-    device.stage().root().add(art);
-    sdl::Camera camera(400, 240);  // half a pixel to a unit
-    const sdl::Photo& photo = camera.shoot(device.stage());
-    const Matrix back = turn.inverse();
-    int looked = 0;
-    for (int y = 95; y < 145; y += 7) {
-        for (int x = 155; x < 230; x += 6) {
-            const Point at = back(Point{2.0F * x + 1, 2.0F * y + 1});
-            const float across = (at.x - door.x) / door.w, down = (at.y - door.y) / door.h;
-            if (across < 0.05F || across > 0.95F || down < 0.05F || down > 0.95F) continue;
-            const std::uint32_t pixel = photo.pixels.at(static_cast<std::size_t>(y) * photo.width + x);
-            EXPECT_NEAR(pixel >> 16U & 0xFFU, 255 * across, 12) << "red at " << x << ", " << y;
-            EXPECT_NEAR(pixel >> 8U & 0xFFU, 255 * down, 12) << "green at " << x << ", " << y;
-            ++looked;
+    const Blob gradient = gradientPng(200, 120, 255, folder.path / "door.png");
+    for (const Swing& swing : swings) {
+        HeadlessDevice device;
+        Art art{.frames = 1, .picture = Picture{.image = gradient, .box = door, .solid = door}};
+        const Matrix turn = Matrix::translation(swing.hinge) * swing.turn *
+                            Matrix::translation({-swing.hinge.x, -swing.hinge.y});
+        art.poses = {Pose{.matrix = turn}};
+        device.stage().root().add(art);
+        sdl::Camera camera(400, 240);  // half a pixel to a unit
+        const sdl::Photo& photo = camera.shoot(device.stage());
+        const Matrix back = turn.inverse();
+        int looked = 0;
+        for (int y = 60; y < 180; y += 5) {
+            for (int x = 100; x < 340; x += 5) {
+                const Point at = back(Point{2.0F * x + 1, 2.0F * y + 1});
+                const float across = (at.x - door.x) / door.w, down = (at.y - door.y) / door.h;
+                if (across < 0.05F || across > 0.95F || down < 0.05F || down > 0.95F) continue;
+                const std::uint32_t pixel = photo.pixels.at(static_cast<std::size_t>(y) * photo.width + x);
+                EXPECT_NEAR(pixel >> 16U & 0xFFU, 255 * across, 12) << swing.name << ": red at " << x << ", " << y;
+                EXPECT_NEAR(pixel >> 8U & 0xFFU, 255 * down, 12) << swing.name << ": green at " << x << ", " << y;
+                ++looked;
+            }
         }
+        EXPECT_GT(looked, 60) << swing.name;
     }
-    EXPECT_GT(looked, 40);
 }
 
 // A turned picture is blended over what lies under it as an upright one would be, point for point: faded,
