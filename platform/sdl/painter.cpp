@@ -118,7 +118,9 @@ void Painter::draw(const Stamp& stamp) {
                                times(flat->b, colour.b), times(flat->a, colour.a));
         SDL_RenderFillRect(&renderer_, &to);
     } else if (toTarget.upright()) {
-        drawUpright(*texture, toTarget(box), colour);
+        if (stamp.additive || hidesAll || !blendFaded(*texture, toTarget(box), colour)) {
+            drawUpright(*texture, toTarget(box), colour);
+        }
     } else {
         drawWarped(*texture, box, toTarget, colour);
     }
@@ -155,6 +157,49 @@ void Painter::drawUpright(SDL_Texture& texture, const Rect& box, SDL_Color colou
     SDL_RenderCopyF(&renderer_, &texture, &from, &onto);
 }
 
+bool Painter::blendFaded(SDL_Texture& texture, const Rect& box, SDL_Color colour) {
+    // The software renderer blends a faded picture that has a transparency of its own, such as the view of the
+    // way out fading in over the last room, several times slower than an unfaded one or a faded opaque one.
+    // Blending it unfaded and laying back over it what lay under it, faded by the rest, comes to the same:
+    // under * (1 - a * s) + picture * a * s, for the fade a and the picture's own opacity s.
+    constexpr int fewestPixels = 128 * 128;
+    if (colour.a == 255 || colour.r != 255 || colour.g != 255 || colour.b != 255 || !software()) return false;
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(&renderer_, &clip);
+    SDL_Rect bounds{0, 0, 0, 0};
+    SDL_GetRendererOutputSize(&renderer_, &bounds.w, &bounds.h);
+    if (!SDL_RectEmpty(&clip)) bounds = clip;
+    SDL_Rect area = inPixels(box);
+    if (!SDL_IntersectRect(&area, &bounds, &area)) return true;  // none of it shows
+    if (area.w * area.h < fewestPixels) return false;
+    if (!under_ || underSize_.x < area.w || underSize_.y < area.h) {
+        underSize_ = {std::max(underSize_.x, area.w), std::max(underSize_.y, area.h)};
+        under_.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, underSize_.x,
+                                       underSize_.y));
+        if (!under_) {
+            underSize_ = {};
+            return false;
+        }
+    }
+    const SDL_Rect kept{0, 0, area.w, area.h};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(under_.get(), &kept, &pixels, &pitch) != 0) return false;
+    const bool read = SDL_RenderReadPixels(&renderer_, &area, SDL_PIXELFORMAT_RGB888, pixels, pitch) == 0;
+    SDL_UnlockTexture(under_.get());
+    if (!read) return false;
+    drawUpright(texture, box, {255, 255, 255, 255});
+    SDL_SetTextureBlendMode(under_.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(under_.get(), static_cast<Uint8>(255 - colour.a));
+    SDL_RenderCopy(&renderer_, under_.get(), &kept, &area);
+    return true;
+}
+
+bool Painter::software() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(&renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 void Painter::drawWarped(SDL_Texture& texture, const Rect& box, const Matrix& toTarget, SDL_Color colour) {
     if (drawInStrips(texture, box, toTarget, colour)) return;
     // Triangles are mapped without perspective, so a swinging door is cut into many.
@@ -186,8 +231,7 @@ bool Painter::blendMapped(SDL_Texture& texture, std::vector<SDL_Vertex>& corners
     // The software renderer blends a mapped triangle several times slower than it copies one, and blends a
     // picture in one piece faster still. So the triangles are copied onto a clear scratch picture, which is
     // then blended where they lie.
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(&renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) return false;
+    if (!software()) return false;
     const auto [left, right] = std::ranges::minmax(corners | std::views::transform([](const SDL_Vertex& corner) {
                                                        return corner.position.x;
                                                    }));

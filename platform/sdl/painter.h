@@ -19,6 +19,10 @@ private:
     Textures& textures();
     void draw(const Stamp& stamp);
     void drawUpright(SDL_Texture& texture, const Rect& box, SDL_Color colour);
+    /// Blends a faded picture in two plainer steps, where that is quicker, and says whether it did.
+    bool blendFaded(SDL_Texture& texture, const Rect& box, SDL_Color colour);
+    /// Whether the renderer draws on the processor, whose slow paths the painter goes round.
+    bool software() const;
     void drawWarped(SDL_Texture& texture, const Rect& box, const Matrix& toTarget, SDL_Color colour);
     /// Draws a picture whose columns stay upright or whose rows stay level, if they do, and says whether it did.
     bool drawInStrips(SDL_Texture& texture, const Rect& box, const Matrix& toTarget, SDL_Color colour);
@@ -33,6 +37,8 @@ private:
     std::vector<Picture> shown_;                    ///< in the last picture, while something is expected
     Owned<SDL_Texture> scratch_;                    ///< what turned pictures are mapped onto before they are blended
     SDL_Point scratchSize_{};
+    Owned<SDL_Texture> under_;  ///< what lay under a faded picture, to be laid back over it
+    SDL_Point underSize_{};
 };
 
 }  // namespace mg::sdl

@@ -243,6 +243,42 @@ TEST(PainterTest, ATurnedPictureBlendsOverWhatIsUnderIt) {
     }
 }
 
+// A faded picture with a transparency of its own lets through what lies under it by both: the fade and its own.
+TEST(PainterTest, AFadedPictureLetsThroughWhatIsUnderItByItsFadeAndItsOwnTransparency) {
+    struct Fade {
+        float alpha;
+        std::optional<Rect> window;
+    };
+    const std::vector<Fade> fades{{0.3F, {}}, {0.7F, {}}, {0.5F, Rect{0, 0, 400, 480}}};
+    const ScratchFolder folder;
+    const Art under{.picture = wholeStageOf(sdl::Photo(8, 8, 0xFF402000), folder.path / "under.png")};
+    const Rect view{100, 60, 600, 360};
+    const Blob gradient = gradientPng(150, 90, 160, folder.path / "view.png");
+    for (const Fade& fade : fades) {
+        HeadlessDevice device;
+        device.stage().root().add(under);
+        const Art art{.window = fade.window, .picture = Picture{.image = gradient, .box = view, .solid = view}};
+        device.stage().root().add(art).setAlpha(fade.alpha);
+        sdl::Camera camera(400, 240);
+        const sdl::Photo& photo = camera.shoot(device.stage());
+        for (int y = 40; y < 200; y += 9) {
+            for (int x = 10; x < 390; x += 9) {
+                const Point at{2.0F * x + 1, 2.0F * y + 1};
+                const float across = (at.x - view.x) / view.w, down = (at.y - view.y) / view.h;
+                const bool inside = across > 0.02F && across < 0.98F && down > 0.02F && down < 0.98F;
+                if (!inside && view.contains(at)) continue;  // the filtered edge
+                const bool shows = inside && (!fade.window || fade.window->contains(at));
+                const float share = shows ? fade.alpha * 160 / 255 : 0;
+                const std::uint32_t pixel = photo.pixels.at(static_cast<std::size_t>(y) * photo.width + x);
+                EXPECT_NEAR(pixel >> 16U & 0xFFU, 0x40 * (1 - share) + 255 * across * share, 6)
+                    << fade.alpha << ": red at " << x << ", " << y;
+                EXPECT_NEAR(pixel >> 8U & 0xFFU, 0x20 * (1 - share) + 255 * down * share, 6)
+                    << fade.alpha << ": green at " << x << ", " << y;
+            }
+        }
+    }
+}
+
 // What lies under a layer that hides the whole stage is not drawn. Any layer that lets some of it through
 // must leave it drawn: one faded, moved aside, adding light or shown through a window.
 TEST(PainterTest, OnlyALayerThatHidesTheWholeStageHidesWhatIsUnderIt) {
