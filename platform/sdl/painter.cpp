@@ -1,7 +1,5 @@
 #include "platform/sdl/painter.h"
 
-#include <ranges>
-
 namespace mg::sdl {
 namespace {
 
@@ -232,12 +230,11 @@ bool Painter::blendMapped(SDL_Texture& texture, std::vector<SDL_Vertex>& corners
     // picture in one piece faster still. So the triangles are copied onto a clear scratch picture, which is
     // then blended where they lie.
     if (!software()) return false;
-    const auto [left, right] = std::ranges::minmax(corners | std::views::transform([](const SDL_Vertex& corner) {
-                                                       return corner.position.x;
-                                                   }));
-    const auto [top, bottom] = std::ranges::minmax(corners | std::views::transform([](const SDL_Vertex& corner) {
-                                                       return corner.position.y;
-                                                   }));
+    SDL_FPoint low = corners.front().position, high = low;
+    for (const SDL_Vertex& corner : corners) {
+        low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
+        high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
+    }
     SDL_Rect clip{};
     SDL_RenderGetClipRect(&renderer_, &clip);
     const bool clipped = !SDL_RectEmpty(&clip);
@@ -245,7 +242,7 @@ bool Painter::blendMapped(SDL_Texture& texture, std::vector<SDL_Vertex>& corners
     SDL_GetRendererOutputSize(&renderer_, &bounds.w, &bounds.h);
     if (clipped) bounds = clip;
     const auto whole = [](float value) { return static_cast<int>(std::floor(value)); };
-    SDL_Rect area{whole(left), whole(top), whole(right) + 1 - whole(left), whole(bottom) + 1 - whole(top)};
+    SDL_Rect area{whole(low.x), whole(low.y), whole(high.x) + 1 - whole(low.x), whole(high.y) + 1 - whole(low.y)};
     if (!SDL_IntersectRect(&area, &bounds, &area)) return true;  // none of it shows
     if (!scratch_ || scratchSize_.x < area.w || scratchSize_.y < area.h) {
         scratchSize_ = {std::max(scratchSize_.x, area.w), std::max(scratchSize_.y, area.h)};
