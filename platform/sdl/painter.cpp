@@ -79,6 +79,26 @@ void Painter::paint(Stage& stage) {
     SDL_RenderClear(&renderer_);
     std::for_each(shows, stamps.end(), [this](const Stamp& stamp) { draw(stamp); });
     SDL_RenderSetClipRect(&renderer_, nullptr);
+    // A scratch picture is kept only while something moves that needs it.
+    turned_.letGoIfUnused();
+    under_.letGoIfUnused();
+}
+
+SDL_Texture* Painter::Scratch::sized(SDL_Renderer& renderer, int width, int height) {
+    if (!texture || size.x < width || size.y < height) {
+        size = {std::max(size.x, width), std::max(size.y, height)};
+        texture.reset(SDL_CreateTexture(&renderer, format, access, size.x, size.y));
+        if (!texture) size = {};
+    }
+    used = true;
+    return texture.get();
+}
+
+void Painter::Scratch::letGoIfUnused() {
+    if (!std::exchange(used, false)) {
+        texture.reset();
+        size = {};
+    }
 }
 
 void Painter::draw(const Stamp& stamp) {
@@ -170,26 +190,19 @@ bool Painter::blendFaded(SDL_Texture& texture, const Rect& box, SDL_Color colour
     SDL_Rect area = inPixels(box);
     if (!SDL_IntersectRect(&area, &bounds, &area)) return true;  // none of it shows
     if (area.w * area.h < fewestPixels) return false;
-    if (!under_ || underSize_.x < area.w || underSize_.y < area.h) {
-        underSize_ = {std::max(underSize_.x, area.w), std::max(underSize_.y, area.h)};
-        under_.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, underSize_.x,
-                                       underSize_.y));
-        if (!under_) {
-            underSize_ = {};
-            return false;
-        }
-    }
+    SDL_Texture* const under = under_.sized(renderer_, area.w, area.h);
+    if (!under) return false;
     const SDL_Rect kept{0, 0, area.w, area.h};
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(under_.get(), &kept, &pixels, &pitch) != 0) return false;
+    if (SDL_LockTexture(under, &kept, &pixels, &pitch) != 0) return false;
     const bool read = SDL_RenderReadPixels(&renderer_, &area, SDL_PIXELFORMAT_RGB888, pixels, pitch) == 0;
-    SDL_UnlockTexture(under_.get());
+    SDL_UnlockTexture(under);
     if (!read) return false;
     drawUpright(texture, box, {255, 255, 255, 255});
-    SDL_SetTextureBlendMode(under_.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(under_.get(), static_cast<Uint8>(255 - colour.a));
-    SDL_RenderCopy(&renderer_, under_.get(), &kept, &area);
+    SDL_SetTextureBlendMode(under, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(under, static_cast<Uint8>(255 - colour.a));
+    SDL_RenderCopy(&renderer_, under, &kept, &area);
     return true;
 }
 
@@ -244,16 +257,9 @@ bool Painter::blendMapped(SDL_Texture& texture, std::vector<SDL_Vertex>& corners
     const auto whole = [](float value) { return static_cast<int>(std::floor(value)); };
     SDL_Rect area{whole(low.x), whole(low.y), whole(high.x) + 1 - whole(low.x), whole(high.y) + 1 - whole(low.y)};
     if (!SDL_IntersectRect(&area, &bounds, &area)) return true;  // none of it shows
-    if (!scratch_ || scratchSize_.x < area.w || scratchSize_.y < area.h) {
-        scratchSize_ = {std::max(scratchSize_.x, area.w), std::max(scratchSize_.y, area.h)};
-        scratch_.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                         scratchSize_.x, scratchSize_.y));
-        if (!scratch_) {
-            scratchSize_ = {};
-            return false;
-        }
-    }
-    SDL_SetRenderTarget(&renderer_, scratch_.get());
+    SDL_Texture* const scratch = turned_.sized(renderer_, area.w, area.h);
+    if (!scratch) return false;
+    SDL_SetRenderTarget(&renderer_, scratch);
     SDL_RenderSetClipRect(&renderer_, nullptr);
     const SDL_Rect used{0, 0, area.w, area.h};
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
@@ -269,8 +275,8 @@ bool Painter::blendMapped(SDL_Texture& texture, std::vector<SDL_Vertex>& corners
     SDL_SetTextureBlendMode(&texture, blend);
     SDL_SetRenderTarget(&renderer_, nullptr);
     SDL_RenderSetClipRect(&renderer_, clipped ? &clip : nullptr);
-    SDL_SetTextureBlendMode(scratch_.get(), blend);
-    SDL_RenderCopy(&renderer_, scratch_.get(), &used, &area);
+    SDL_SetTextureBlendMode(scratch, blend);
+    SDL_RenderCopy(&renderer_, scratch, &used, &area);
     return true;
 }
 

@@ -35,10 +35,20 @@ private:
     std::optional<Textures> textures_;
     std::optional<std::vector<Picture>> expected_;  ///< till there is time to queue it
     std::vector<Picture> shown_;                    ///< in the last picture, while something is expected
-    Owned<SDL_Texture> scratch_;                    ///< what turned pictures are mapped onto before they are blended
-    SDL_Point scratchSize_{};
-    Owned<SDL_Texture> under_;  ///< what lay under a faded picture, to be laid back over it
-    SDL_Point underSize_{};
+    /// A picture the painter draws on on the way to the target, grown to the largest asked for.
+    struct Scratch {
+        Uint32 format;
+        int access;
+        Owned<SDL_Texture> texture;
+        SDL_Point size{};
+        bool used = false;  ///< in the picture being painted
+
+        /// At least that large; null if it cannot be made.
+        SDL_Texture* sized(SDL_Renderer& renderer, int width, int height);
+        void letGoIfUnused();
+    };
+    Scratch turned_{SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET};  ///< turned pictures are mapped onto it
+    Scratch under_{SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING};  ///< what lay under a faded picture
 };
 
 }  // namespace mg::sdl
