@@ -26,6 +26,29 @@ Owned<T> require(T* made) {
     return Owned<T>(made);
 }
 
+/// Draws on `texture`, with nothing clipped, till it goes; then the renderer draws where it drew before, clipped
+/// as it was.
+class DrawingOn {
+public:
+    DrawingOn(SDL_Renderer& renderer, SDL_Texture& texture)
+        : renderer_(renderer), target_(SDL_GetRenderTarget(&renderer)) {
+        SDL_RenderGetClipRect(&renderer, &clip_);
+        SDL_SetRenderTarget(&renderer, &texture);
+        SDL_RenderSetClipRect(&renderer, nullptr);
+    }
+    DrawingOn(const DrawingOn&) = delete;
+    DrawingOn& operator=(const DrawingOn&) = delete;
+    ~DrawingOn() {
+        SDL_SetRenderTarget(&renderer_, target_);
+        SDL_RenderSetClipRect(&renderer_, SDL_RectEmpty(&clip_) ? nullptr : &clip_);
+    }
+
+private:
+    SDL_Renderer& renderer_;
+    SDL_Texture* target_;
+    SDL_Rect clip_{};
+};
+
 inline Owned<SDL_Surface> newSurface(int width, int height) {
     return require(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
 }

@@ -182,13 +182,8 @@ bool Painter::blendFaded(SDL_Texture& texture, const Rect& box, SDL_Color colour
     // under * (1 - a * s) + picture * a * s, for the fade a and the picture's own opacity s.
     constexpr int fewestPixels = 128 * 128;
     if (colour.a == 255 || colour.r != 255 || colour.g != 255 || colour.b != 255 || !software()) return false;
-    SDL_Rect clip{};
-    SDL_RenderGetClipRect(&renderer_, &clip);
-    SDL_Rect bounds{0, 0, 0, 0};
-    SDL_GetRendererOutputSize(&renderer_, &bounds.w, &bounds.h);
-    if (!SDL_RectEmpty(&clip)) bounds = clip;
     SDL_Rect area = inPixels(box);
-    if (!SDL_IntersectRect(&area, &bounds, &area)) return true;  // none of it shows
+    if (!drawable(area)) return true;  // none of it shows
     if (area.w * area.h < fewestPixels) return false;
     SDL_Texture* const under = under_.sized(renderer_, area.w, area.h);
     if (!under) return false;
@@ -204,6 +199,16 @@ bool Painter::blendFaded(SDL_Texture& texture, const Rect& box, SDL_Color colour
     SDL_SetTextureAlphaMod(under, static_cast<Uint8>(255 - colour.a));
     SDL_RenderCopy(&renderer_, under, &kept, &area);
     return true;
+}
+
+bool Painter::drawable(SDL_Rect& area) const {
+    SDL_Rect bounds{};
+    SDL_RenderGetClipRect(&renderer_, &bounds);
+    if (SDL_RectEmpty(&bounds)) {
+        bounds = {0, 0, 0, 0};
+        SDL_GetRendererOutputSize(&renderer_, &bounds.w, &bounds.h);
+    }
+    return SDL_IntersectRect(&area, &bounds, &area) == SDL_TRUE;
 }
 
 bool Painter::software() const {
@@ -248,33 +253,26 @@ bool Painter::blendMapped(SDL_Texture& texture, std::vector<SDL_Vertex>& corners
         low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
         high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
     }
-    SDL_Rect clip{};
-    SDL_RenderGetClipRect(&renderer_, &clip);
-    const bool clipped = !SDL_RectEmpty(&clip);
-    SDL_Rect bounds{0, 0, 0, 0};
-    SDL_GetRendererOutputSize(&renderer_, &bounds.w, &bounds.h);
-    if (clipped) bounds = clip;
     const auto whole = [](float value) { return static_cast<int>(std::floor(value)); };
     SDL_Rect area{whole(low.x), whole(low.y), whole(high.x) + 1 - whole(low.x), whole(high.y) + 1 - whole(low.y)};
-    if (!SDL_IntersectRect(&area, &bounds, &area)) return true;  // none of it shows
+    if (!drawable(area)) return true;  // none of it shows
     SDL_Texture* const scratch = turned_.sized(renderer_, area.w, area.h);
     if (!scratch) return false;
-    SDL_SetRenderTarget(&renderer_, scratch);
-    SDL_RenderSetClipRect(&renderer_, nullptr);
     const SDL_Rect used{0, 0, area.w, area.h};
-    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
-    SDL_RenderFillRect(&renderer_, &used);
-    for (SDL_Vertex& corner : corners) {
-        corner.position.x -= static_cast<float>(area.x);
-        corner.position.y -= static_cast<float>(area.y);
+    {
+        const DrawingOn drawing(renderer_, *scratch);
+        SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
+        SDL_RenderFillRect(&renderer_, &used);
+        for (SDL_Vertex& corner : corners) {
+            corner.position.x -= static_cast<float>(area.x);
+            corner.position.y -= static_cast<float>(area.y);
+        }
+        SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(&renderer_, &texture, corners.data(), static_cast<int>(corners.size()), triangles.data(),
+                           static_cast<int>(triangles.size()));
+        SDL_SetTextureBlendMode(&texture, blend);
     }
-    SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(&renderer_, &texture, corners.data(), static_cast<int>(corners.size()), triangles.data(),
-                       static_cast<int>(triangles.size()));
-    SDL_SetTextureBlendMode(&texture, blend);
-    SDL_SetRenderTarget(&renderer_, nullptr);
-    SDL_RenderSetClipRect(&renderer_, clipped ? &clip : nullptr);
     SDL_SetTextureBlendMode(scratch, blend);
     SDL_RenderCopy(&renderer_, scratch, &used, &area);
     return true;

@@ -21,6 +21,8 @@ private:
     void drawUpright(SDL_Texture& texture, const Rect& box, SDL_Color colour);
     /// Blends a faded picture in two plainer steps, where that is quicker, and says whether it did.
     bool blendFaded(SDL_Texture& texture, const Rect& box, SDL_Color colour);
+    /// Cuts the area down to what the clip, or else the target, lets be drawn; false if nothing is left.
+    bool drawable(SDL_Rect& area) const;
     /// Whether the renderer draws on the processor, whose slow paths the painter goes round.
     bool software() const;
     void drawWarped(SDL_Texture& texture, const Rect& box, const Matrix& toTarget, SDL_Color colour);

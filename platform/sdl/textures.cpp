@@ -350,17 +350,13 @@ void Textures::stretch(Entry& entry) {
                                               entry.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
                                               SDL_TEXTUREACCESS_TARGET, size.x, size.y));
     if (!made) return;
-    SDL_Texture* const target = SDL_GetRenderTarget(&renderer_);
-    SDL_Rect clip{};
-    SDL_RenderGetClipRect(&renderer_, &clip);
-    SDL_SetRenderTarget(&renderer_, made.get());
-    SDL_RenderSetClipRect(&renderer_, nullptr);
-    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(entry.texture.get(), 255, 255, 255);
-    SDL_SetTextureAlphaMod(entry.texture.get(), 255);
-    SDL_RenderCopy(&renderer_, entry.texture.get(), nullptr, nullptr);
-    SDL_SetRenderTarget(&renderer_, target);
-    SDL_RenderSetClipRect(&renderer_, SDL_RectEmpty(&clip) ? nullptr : &clip);
+    {
+        const DrawingOn drawing(renderer_, *made);
+        SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(entry.texture.get(), 255, 255, 255);
+        SDL_SetTextureAlphaMod(entry.texture.get(), 255);
+        SDL_RenderCopy(&renderer_, entry.texture.get(), nullptr, nullptr);
+    }
     const auto bytes = static_cast<std::size_t>(size.x) * size.y * 4;
     entry.bytes += bytes;
     bytes_ += bytes;
