@@ -86,7 +86,9 @@ void Painter::paint(Stage& stage) {
 
 SDL_Texture* Painter::Scratch::sized(SDL_Renderer& renderer, int width, int height) {
     if (!texture || size.x < width || size.y < height) {
-        size = {std::max(size.x, width), std::max(size.y, height)};
+        // Something that grows as it moves, such as a glow, would otherwise need a new one every frame.
+        const auto roomy = [](int had, int wanted) { return had >= wanted ? had : wanted + wanted / 4; };
+        size = {roomy(size.x, width), roomy(size.y, height)};
         texture.reset(SDL_CreateTexture(&renderer, format, access, size.x, size.y));
         if (!texture) size = {};
     }
@@ -102,6 +104,7 @@ void Painter::Scratch::letGoIfUnused() {
 }
 
 void Painter::draw(const Stamp& stamp) {
+    if (byte(stamp.alpha) == 0) return;  // faded out, it shows nothing
     const Picture& picture = *stamp.picture;
     SDL_Texture* texture = stamp.halo ? textures_->halo(picture, *stamp.halo) : textures_->texture(picture);
     if (!texture) return;
@@ -151,28 +154,74 @@ void Painter::drawUpright(SDL_Texture& texture, const Rect& box, SDL_Color colou
     int width = 0, height = 0, outWidth = 0, outHeight = 0;
     SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height);
     SDL_GetRendererOutputSize(&renderer_, &outWidth, &outHeight);
-    const bool stretched = to.w != width || to.h != height;
-    const bool runsOff = to.x < 0 || to.y < 0 || to.x + to.w > outWidth || to.y + to.h > outHeight;
-    if (!stretched || !runsOff) {
+    if (to.w == width && to.h == height) {
         SDL_RenderCopy(&renderer_, &texture, nullptr, &to);
         return;
     }
-    // The software renderer stretches all of a picture before it cuts off what lies outside, which for a
-    // small glow blown up past the screen is many times the screen. So only the texels that show are handed
-    // on, with one more on each side for the filter.
-    const float across = box.w / static_cast<float>(width), down = box.h / static_cast<float>(height);
-    const auto texels = [](float from, float to, float size, int count) {
-        const int first = std::max(0, static_cast<int>(std::floor(from / size)) - 1);
-        const int last = std::min(count, static_cast<int>(std::ceil(to / size)) + 1);
-        return std::pair{first, last};
-    };
-    const auto [left, right] = texels(-box.x, static_cast<float>(outWidth) - box.x, across, width);
-    const auto [top, bottom] = texels(-box.y, static_cast<float>(outHeight) - box.y, down, height);
-    if (left >= right || top >= bottom) return;
-    const SDL_Rect from{left, top, right - left, bottom - top};
-    const SDL_FRect onto{box.x + static_cast<float>(left) * across, box.y + static_cast<float>(top) * down,
-                         static_cast<float>(from.w) * across, static_cast<float>(from.h) * down};
-    SDL_RenderCopyF(&renderer_, &texture, &from, &onto);
+    SDL_Rect from{0, 0, width, height};
+    SDL_FRect onto{static_cast<float>(to.x), static_cast<float>(to.y), static_cast<float>(to.w),
+                   static_cast<float>(to.h)};
+    if (to.x < 0 || to.y < 0 || to.x + to.w > outWidth || to.y + to.h > outHeight) {
+        // The software renderer stretches all of a picture before it cuts off what lies outside, which for a
+        // small glow blown up past the screen is many times the screen. So only the texels that show are handed
+        // on, with one more on each side for the filter.
+        const float across = box.w / static_cast<float>(width), down = box.h / static_cast<float>(height);
+        const auto texels = [](float from, float to, float size, int count) {
+            const int first = std::max(0, static_cast<int>(std::floor(from / size)) - 1);
+            const int last = std::min(count, static_cast<int>(std::ceil(to / size)) + 1);
+            return std::pair{first, last};
+        };
+        const auto [left, right] = texels(-box.x, static_cast<float>(outWidth) - box.x, across, width);
+        const auto [top, bottom] = texels(-box.y, static_cast<float>(outHeight) - box.y, down, height);
+        if (left >= right || top >= bottom) return;
+        from = {left, top, right - left, bottom - top};
+        onto = {box.x + static_cast<float>(left) * across, box.y + static_cast<float>(top) * down,
+                static_cast<float>(from.w) * across, static_cast<float>(from.h) * down};
+    }
+    if (!blendStretched(texture, from, onto)) SDL_RenderCopyF(&renderer_, &texture, &from, &onto);
+}
+
+bool Painter::blendStretched(SDL_Texture& texture, const SDL_Rect& from, const SDL_FRect& onto) {
+    // The software renderer blends a stretched picture by stretching it onto a picture that it makes for the
+    // purpose and lets go at once, several megabytes a frame for a glow over the screen. Stretched onto a
+    // scratch picture kept from frame to frame, it is blended whole in the same way.
+    constexpr int fewestPixels = 128 * 128;
+    constexpr int mostPixels = 2 * 1920 * 1080;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(&texture, &blend);
+    if (blend == SDL_BLENDMODE_NONE || !software()) return false;
+    const auto low = [](float value) { return static_cast<int>(std::floor(value)); };
+    const auto high = [](float value) { return static_cast<int>(std::ceil(value)); };
+    const SDL_Rect whole{low(onto.x), low(onto.y), high(onto.x + onto.w) - low(onto.x),
+                         high(onto.y + onto.h) - low(onto.y)};
+    SDL_Rect area = whole;
+    if (!drawable(area)) return true;  // none of it shows
+    if (area.w * area.h < fewestPixels || whole.w * whole.h > mostPixels) return false;
+    SDL_Texture* const scratch = turned_.sized(renderer_, whole.w, whole.h);
+    if (!scratch) return false;
+    SDL_Color colour{};
+    SDL_GetTextureColorMod(&texture, &colour.r, &colour.g, &colour.b);
+    SDL_GetTextureAlphaMod(&texture, &colour.a);
+    {
+        const DrawingOn drawing(renderer_, *scratch);
+        const SDL_Rect used{0, 0, whole.w, whole.h};
+        SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
+        SDL_RenderFillRect(&renderer_, &used);
+        SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(&texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(&texture, 255);
+        const SDL_FRect shifted{onto.x - static_cast<float>(whole.x), onto.y - static_cast<float>(whole.y), onto.w,
+                                onto.h};
+        SDL_RenderCopyF(&renderer_, &texture, &from, &shifted);
+        SDL_SetTextureBlendMode(&texture, blend);
+    }
+    SDL_SetTextureBlendMode(scratch, blend);
+    SDL_SetTextureColorMod(scratch, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(scratch, colour.a);
+    const SDL_Rect shown{area.x - whole.x, area.y - whole.y, area.w, area.h};
+    SDL_RenderCopy(&renderer_, scratch, &shown, &area);
+    return true;
 }
 
 bool Painter::blendFaded(SDL_Texture& texture, const Rect& box, SDL_Color colour) {
@@ -182,6 +231,10 @@ bool Painter::blendFaded(SDL_Texture& texture, const Rect& box, SDL_Color colour
     // under * (1 - a * s) + picture * a * s, for the fade a and the picture's own opacity s.
     constexpr int fewestPixels = 128 * 128;
     if (colour.a == 255 || colour.r != 255 || colour.g != 255 || colour.b != 255 || !software()) return false;
+    Uint32 format = 0;
+    SDL_QueryTexture(&texture, &format, nullptr, nullptr, nullptr);
+    // Without a transparency of its own it fades quickly as it is, and blended unfaded it would be slow.
+    if (!SDL_ISPIXELFORMAT_ALPHA(format)) return false;
     SDL_Rect area = inPixels(box);
     if (!drawable(area)) return true;  // none of it shows
     if (area.w * area.h < fewestPixels) return false;
@@ -274,6 +327,8 @@ bool Painter::blendMapped(SDL_Texture& texture, std::vector<SDL_Vertex>& corners
         SDL_SetTextureBlendMode(&texture, blend);
     }
     SDL_SetTextureBlendMode(scratch, blend);
+    SDL_SetTextureColorMod(scratch, 255, 255, 255);
+    SDL_SetTextureAlphaMod(scratch, 255);
     SDL_RenderCopy(&renderer_, scratch, &used, &area);
     return true;
 }

@@ -19,6 +19,9 @@ private:
     Textures& textures();
     void draw(const Stamp& stamp);
     void drawUpright(SDL_Texture& texture, const Rect& box, SDL_Color colour);
+    /// Blends the texels `from` stretched `onto` the target by way of a scratch picture, where that is quicker,
+    /// and says whether it did.
+    bool blendStretched(SDL_Texture& texture, const SDL_Rect& from, const SDL_FRect& onto);
     /// Blends a faded picture in two plainer steps, where that is quicker, and says whether it did.
     bool blendFaded(SDL_Texture& texture, const Rect& box, SDL_Color colour);
     /// Cuts the area down to what the clip, or else the target, lets be drawn; false if nothing is left.
@@ -49,7 +52,7 @@ private:
         SDL_Texture* sized(SDL_Renderer& renderer, int width, int height);
         void letGoIfUnused();
     };
-    Scratch turned_{SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET};  ///< turned pictures are mapped onto it
+    Scratch turned_{SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET};  ///< turned or stretched pictures are laid on it first
     Scratch under_{SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING};  ///< what lay under a faded picture
 };
 

@@ -192,8 +192,8 @@ Textures::Entry& Textures::entry(const Picture& picture) {
         found.shown = shownSize(picture, density_);
         const SDL_Point decoded = found.canvas->size;
         found.undersized = picture.box.w <= stageRect.w && picture.box.h <= stageRect.h &&
-                           decoded.x * decoded.y > flatPixels &&
                            (decoded.x < found.shown.x || decoded.y < found.shown.y);
+        found.few = decoded.x * decoded.y <= flatPixels;
         found.opaque = picture.opaque;
         for (int part = 0; part < found.canvas->parts(); ++part) {
             found.parts.push_back(std::async(std::launch::deferred, [canvas = found.canvas, part] {
@@ -242,7 +242,7 @@ void Textures::expect(const std::vector<Picture>& pictures) {
         if (waiting) ahead_.push_back(picture.image.id);
         // The likeliest picture to be stretched as it is shown, such as the blurred room behind this room's
         // close-ups, is stretched ahead as well.
-        if (!stretchAhead && wanted.undersized && wanted.opaque) stretchAhead = picture.image.id;
+        if (!stretchAhead && wanted.undersized && wanted.opaque && !wanted.few) stretchAhead = picture.image.id;
         if (waiting && (bytes += wanted.bytes) > aheadBytes) break;
     }
     if (stretchAhead && std::ranges::find(toStretch_, *stretchAhead) == toStretch_.end()) {
@@ -336,7 +336,7 @@ std::optional<Millis> Textures::prepare(std::chrono::steady_clock::time_point un
 
 SDL_Texture* Textures::stretched(const Picture& picture) {
     Entry& found = entry(picture);
-    if (found.stretched || !found.undersized) return found.stretched.get();
+    if (found.stretched || !found.undersized || found.flat) return found.stretched.get();
     if (std::ranges::find(toStretch_, picture.image.id) == toStretch_.end()) {
         toStretch_.push_back(picture.image.id);
     }
@@ -344,7 +344,7 @@ SDL_Texture* Textures::stretched(const Picture& picture) {
 }
 
 void Textures::stretch(Entry& entry) {
-    if (!entry.texture || entry.stretched) return;
+    if (!entry.texture || entry.stretched || entry.flat) return;  // one colour is filled, not stretched
     const SDL_Point size = entry.shown;
     Owned<SDL_Texture> made(SDL_CreateTexture(&renderer_,
                                               entry.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,

@@ -58,6 +58,7 @@ private:
         Owned<SDL_Texture> stretched;  ///< at the size shown
         SDL_Point shown{};
         bool undersized = false;  ///< decoded smaller than it is shown, so stretched when drawn
+        bool few = false;         ///< a few pixels, such as a smooth wash of light or one colour
         std::size_t bytes = 0;
         std::uint64_t lastUse = 0;
         bool opaque = false;

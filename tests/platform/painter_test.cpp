@@ -279,6 +279,67 @@ TEST(PainterTest, AFadedPictureLetsThroughWhatIsUnderItByItsFadeAndItsOwnTranspa
     }
 }
 
+// A picture with a transparency of its own, stored smaller than it is shown, such as a glow growing over the way
+// out, is stretched before it is blended. Each point of it must blend over what is under it as the picture would
+// at that point, inside the stage, past its edges, through a window and adding light.
+TEST(PainterTest, AStretchedPictureBlendsOverWhatIsUnderIt) {
+    struct Stretch {
+        const char* name;
+        float scale;
+        bool additive;
+        std::optional<Rect> window;
+    };
+    const std::vector<Stretch> stretches{{"inside the stage", 1, false, {}},
+                                         {"past its edges", 3, false, {}},
+                                         {"through a window", 1, false, Rect{0, -180, 300, 360}},
+                                         {"adding light", 1, true, {}}};
+    const ScratchFolder folder;
+    const Art under{.picture = wholeStageOf(sdl::Photo(8, 8, 0xFF402000), folder.path / "under.png")};
+    constexpr int texels = 10;
+    const Rect glow{-300, -180, 600, 360};
+    const Blob gradient = gradientPng(texels, texels * 3 / 5, 160, folder.path / "glow.png");
+    for (const Stretch& stretch : stretches) {
+        HeadlessDevice device;
+        device.stage().root().add(under);
+        const Art art{.window = stretch.window,
+                      .additive = stretch.additive,
+                      .picture = Picture{.image = gradient, .box = glow, .solid = glow}};
+        Node& layer = device.stage().root().add(art);
+        layer.moveTo({400, 240});
+        layer.setScale({stretch.scale, stretch.scale});
+        sdl::Camera camera(400, 240);
+        const sdl::Photo& photo = camera.shoot(device.stage());
+        int looked = 0;
+        for (int y = 3; y < 240; y += 7) {
+            for (int x = 3; x < 400; x += 7) {
+                const Point at{2.0F * x + 1, 2.0F * y + 1};
+                const float across = (at.x - 400) / (glow.w * stretch.scale) + 0.5F,
+                            down = (at.y - 240) / (glow.h * stretch.scale) + 0.5F;
+                if (across < 0 || across > 1 || down < 0 || down > 1) continue;
+                // Texel i holds 255 i / (n - 1), and the filter mixes neighbouring texels' centres linearly.
+                const auto ramp = [](float part, int count) {
+                    return std::clamp(255 * (part * count - 0.5F) / (count - 1), 0.0F, 255.0F);
+                };
+                // The window, the right half here, moves and grows with the picture.
+                const bool shows = !stretch.window || stretch.window->contains({(at.x - 400) / stretch.scale,
+                                                                                 (at.y - 240) / stretch.scale});
+                const float share = shows ? 160 / 255.0F : 0;
+                const auto expected = [&](float picture, float below) {
+                    return std::min(255.0F, stretch.additive ? below + picture * share
+                                                             : below * (1 - share) + picture * share);
+                };
+                const std::uint32_t pixel = photo.pixels.at(static_cast<std::size_t>(y) * photo.width + x);
+                EXPECT_NEAR(pixel >> 16U & 0xFFU, expected(ramp(across, texels), 0x40), 12)
+                    << stretch.name << ": red at " << x << ", " << y;
+                EXPECT_NEAR(pixel >> 8U & 0xFFU, expected(ramp(down, texels * 3 / 5), 0x20), 12)
+                    << stretch.name << ": green at " << x << ", " << y;
+                ++looked;
+            }
+        }
+        EXPECT_GT(looked, 300) << stretch.name;
+    }
+}
+
 // What lies under a layer that hides the whole stage is not drawn. Any layer that lets some of it through
 // must leave it drawn: one faded, moved aside, adding light or shown through a window.
 TEST(PainterTest, OnlyALayerThatHidesTheWholeStageHidesWhatIsUnderIt) {
