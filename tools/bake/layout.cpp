@@ -298,7 +298,7 @@ private:
     /// A view is drawn twice: large as a scene of its own, and small where it stands in the room.
     void addView(pugi::xml_node view, const Context& room, Open& open) {
         const std::string scene = view.attribute("scene").value();
-        const float zoom = view.attribute("zoom").as_float(1), scale = view.attribute("scale").as_float(0.3F);
+        const float zoom = number(view.attribute("zoom").as_string("1")), scale = number(view.attribute("scale").as_string("0.3"));
         const Point offset = room.toNode(point(view.attribute("at").as_string("400 210"))) * room.reduce;
         const Point at = room.origin + offset, origin = point(view.attribute("origin").as_string("400 210"));
         Context context{
