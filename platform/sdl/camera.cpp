@@ -48,17 +48,18 @@ void Photo::save(const std::filesystem::path& file) const {
 }
 
 struct Camera::Works {
-    explicit Works(const Photo& photo)
+    Works(const Photo& photo, Pace pace)
         : surface(viewOf(photo)),
           renderer(require(SDL_CreateSoftwareRenderer(surface.get()))),
-          painter(*renderer) {}
+          painter(*renderer, pace) {}
 
     Owned<SDL_Surface> surface;
     Owned<SDL_Renderer> renderer;
     Painter painter;
 };
 
-Camera::Camera(int width, int height) : photo_(width, height), works_(std::make_unique<Works>(photo_)) {}
+Camera::Camera(int width, int height, bool live)
+    : photo_(width, height), works_(std::make_unique<Works>(photo_, live ? Pace::live : Pace::still)) {}
 
 Camera::~Camera() = default;
 

@@ -22,7 +22,9 @@ struct Photo {
 
 class Camera {
 public:
-    explicit Camera(int width = 1600, int height = 960);
+    /// A live camera paints as the window does, leaving out of a picture what is too faint to wait for (see
+    /// `Pace`); else each picture shows all of the stage.
+    explicit Camera(int width = 1600, int height = 960, bool live = false);
     ~Camera();
     /// The photo is valid until the next one is taken.
     const Photo& shoot(Stage& stage);

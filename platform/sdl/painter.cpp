@@ -104,8 +104,10 @@ void Painter::Scratch::letGoIfUnused() {
 }
 
 void Painter::draw(const Stamp& stamp) {
+    constexpr float faint = 0.125F;
     if (byte(stamp.alpha) == 0) return;  // faded out, it shows nothing
     const Picture& picture = *stamp.picture;
+    if (pace_ == Pace::live && stamp.alpha < faint && !stamp.halo && !textures_->ready(picture)) return;
     SDL_Texture* texture = stamp.halo ? textures_->halo(picture, *stamp.halo) : textures_->texture(picture);
     if (!texture) return;
     const float margin = stamp.halo ? stamp.halo->blur : 0;

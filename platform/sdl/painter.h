@@ -5,9 +5,14 @@
 
 namespace mg::sdl {
 
+/// Whether a picture waits for all it shows, as a still does, or goes on without what can wait, as the game in
+/// play does: a picture so faint that it is hardly seen, such as a view beginning to fade in, is left out of the
+/// frames that come before it is decoded.
+enum class Pace { still, live };
+
 class Painter {
 public:
-    explicit Painter(SDL_Renderer& renderer) : renderer_(renderer) {}
+    explicit Painter(SDL_Renderer& renderer, Pace pace = Pace::still) : renderer_(renderer), pace_(pace) {}
     void paint(Stage& stage);
     /// Takes what the stage expects, if it expects anything, to be decoded from the next spare time on.
     void expect(Stage& stage);
@@ -37,6 +42,7 @@ private:
                      SDL_BlendMode blend);
 
     SDL_Renderer& renderer_;
+    Pace pace_;
     std::optional<Textures> textures_;
     std::optional<std::vector<Picture>> expected_;  ///< till there is time to queue it
     std::vector<Picture> shown_;                    ///< in the last picture, while something is expected

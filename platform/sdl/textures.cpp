@@ -287,6 +287,14 @@ void Textures::finish(Entry& entry) {
     entry.canvas.reset();
 }
 
+bool Textures::ready(const Picture& picture) const {
+    const auto found = entries_.find(picture.image.id);
+    return found != entries_.end() &&
+           (found->second.texture || std::ranges::all_of(found->second.parts, [](const Decoding& part) {
+                return part.wait_for(Millis{0}) == std::future_status::ready;
+            }));
+}
+
 SDL_Texture* Textures::texture(const Picture& picture) {
     Entry& found = entry(picture);
     finish(found);

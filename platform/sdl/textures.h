@@ -32,6 +32,8 @@ public:
     void beginFrame(const std::vector<Stamp>& stamps);
     /// Waits for the picture if it must. Null for one that cannot be decoded.
     SDL_Texture* texture(const Picture& picture);
+    /// Whether `texture` would have the picture without waiting.
+    bool ready(const Picture& picture) const;
     /// Makes textures of pictures expected and decoded meanwhile, likeliest first, until `until`, so that the
     /// frame that first shows them need not. How soon to come back: at once if there are more, after a while
     /// if some are still decoding, never if none is left.

@@ -35,7 +35,7 @@ struct Window::Works {
                                           firstSize.x, firstSize.y,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI))),
           renderer(require(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC))),
-          painter(*renderer) {}
+          painter(*renderer, Pace::live) {}
 
     Point onStage(int x, int y) const {
         int width = 1, height = 1;

@@ -1,3 +1,4 @@
+#include <thread>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -337,6 +338,27 @@ TEST(PainterTest, AStretchedPictureBlendsOverWhatIsUnderIt) {
             }
         }
         EXPECT_GT(looked, 300) << stretch.name;
+    }
+}
+
+// In play, a picture so faint that it is hardly seen, such as the way out beginning to fade in, does not hold up
+// the frames while it is decoded: they leave it out until it is. A still waits for it.
+TEST(PainterTest, InPlayAFaintPictureIsLeftOutUntilItIsDecoded) {
+    const ScratchFolder folder;
+    const Art under{.picture = wholeStageOf(sdl::Photo(8, 8, 0xFF402000), folder.path / "under.png")};
+    const Blob view = gradientPng(1600, 960, 255, folder.path / "view.png");  // large enough to take a while
+    constexpr float fade = 0.1F;
+    const float below = 0x40, shown = 0x40 * (1 - fade) + 255 * fade;  // red at the stage's right edge
+    const Art art{.picture = Picture{.image = view, .box = stageRect, .solid = stageRect}};
+    for (const bool live : {false, true}) {
+        HeadlessDevice device;
+        device.stage().root().add(under);
+        device.stage().root().add(art).setAlpha(fade);
+        sdl::Camera camera(400, 240, live);
+        const auto red = [&] { return camera.shoot(device.stage()).pixels.at(120 * 400 + 398) >> 16U & 0xFFU; };
+        EXPECT_NEAR(red(), live ? below : shown, 3) << (live ? "live" : "still");
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        EXPECT_NEAR(red(), shown, 3) << (live ? "live" : "still") << ", once decoded";
     }
 }
 

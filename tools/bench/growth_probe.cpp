@@ -22,7 +22,7 @@ void probeGrowth(int count) {
     const shell::Shell shell(device, pack, {.storeFolder = folder.path, .random = [] { return 0.5; }});
 
     // Every change is drawn, so that pictures are decoded and dropped as in the game.
-    sdl::Camera camera(screenWidth, screenHeight);
+    sdl::Camera camera(screenWidth, screenHeight, true);  // as the window paints
     Finger finger(device, [&] {
         if (device.stage().takeChanged()) camera.shoot(device.stage());
         device.advance(displayTick);

@@ -74,7 +74,7 @@ public:
 
 private:
     HeadlessDevice& device_;
-    sdl::Camera camera_{screenWidth, screenHeight};
+    sdl::Camera camera_{screenWidth, screenHeight, true};  // as the window paints
     Clock::time_point advanced_ = Clock::now(), woke_ = advanced_;
 };
 
