@@ -50,7 +50,10 @@ void addScenes(Rules& level) {
                       .visit = bannerSeen,
                       .restores = {when(bannerSeen, {reveal("hoisted"), hide("furled")})},
                       .begins = {reveal("hoisted"), hide("furled")}});
-    level.add(CloseUp{.scene = "img14", .visit = muralSeen});
+    level.add(CloseUp{.scene = "img14",
+                      .visit = muralSeen,
+                      .restores = {when(muralSeen, {reveal("creatures")})},
+                      .begins = {reveal("creatures")}});
     level.add(CloseUp{.scene = "img46",
                       .restores = {when(allTilesIn, {hide("btnhit")}), when(chartRead, {reveal("goals")})}});
 }
