@@ -45,8 +45,15 @@ void addScenes(Rules& level) {
         level.add(loose);
     }
 
-    level.add(CloseUp{.scene = "img12", .visit = bannerSeen});
-    level.add(CloseUp{.scene = "img14", .visit = muralSeen});
+    // The pennants fly at their heights once the sea wall has been seen from near, and the room's copy follows.
+    level.add(CloseUp{.scene = "img12",
+                      .visit = bannerSeen,
+                      .restores = {when(bannerSeen, {reveal("hoisted"), hide("furled")})},
+                      .begins = {reveal("hoisted"), hide("furled")}});
+    level.add(CloseUp{.scene = "img14",
+                      .visit = muralSeen,
+                      .restores = {when(muralSeen, {reveal("creatures")})},
+                      .begins = {reveal("creatures")}});
     level.add(CloseUp{.scene = "img46",
                       .restores = {when(allTilesIn, {hide("btnhit")}), when(chartRead, {reveal("goals")})}});
 }
