@@ -19,10 +19,10 @@ namespace {
 /// Change it when the same drawing would come out differently, so that old results are not used.
 constexpr std::string_view recipe = "2";
 /// Names how a sprite's layers become the game's picture; a change to that makes its cached pictures stale.
-constexpr std::string_view spriteRecipe = "banded";
+constexpr std::string_view spriteRecipe = "banded-q68";
 /// Pixels to a unit: one to one in the window that the game opens.
 constexpr float density = 1.6F;
-constexpr float probeDensity = 1.0F / 8, quality = 72;
+constexpr float probeDensity = 1.0F / 8, quality = 68;
 constexpr Rect aroundOrigin{-904, -600, 1808, 1200}, aroundStage{-16, -16, 832, 512};
 
 struct Heading {
