@@ -1,5 +1,7 @@
 #include "platform/sdl/painter.h"
 
+#include <functional>
+
 namespace mg::sdl {
 namespace {
 
@@ -11,6 +13,9 @@ SDL_Rect inPixels(const Rect& r) {
 Uint8 byte(float part) {
     return static_cast<Uint8>(std::lround(std::clamp(part, 0.0F, 1.0F) * 255));
 }
+
+/// Below this many pixels the software renderer's slow paths cost less than the ways round them.
+constexpr int fewestPixels = 128 * 128;
 
 /// Whether the stamp is drawn over what lies under it in place of it, wherever it is drawn.
 bool hidesWhatIsUnder(const Stamp& stamp) {
@@ -187,7 +192,6 @@ bool Painter::blendStretched(SDL_Texture& texture, const SDL_Rect& from, const S
     // The software renderer blends a stretched picture by stretching it onto a picture that it makes for the
     // purpose and lets go at once, several megabytes a frame for a glow over the screen. Stretched onto a
     // scratch picture kept from frame to frame, it is blended whole in the same way.
-    constexpr int fewestPixels = 128 * 128;
     constexpr int mostPixels = 2 * 1920 * 1080;
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     SDL_GetTextureBlendMode(&texture, &blend);
@@ -199,11 +203,24 @@ bool Painter::blendStretched(SDL_Texture& texture, const SDL_Rect& from, const S
     SDL_Rect area = whole;
     if (!drawable(area)) return true;  // none of it shows
     if (area.w * area.h < fewestPixels || whole.w * whole.h > mostPixels) return false;
-    SDL_Texture* const scratch = turned_.sized(renderer_, whole.w, whole.h);
-    if (!scratch) return false;
     SDL_Color colour{};
     SDL_GetTextureColorMod(&texture, &colour.r, &colour.g, &colour.b);
     SDL_GetTextureAlphaMod(&texture, &colour.a);
+    return blendThroughScratch(texture, whole, area, colour, [&] {
+        SDL_SetTextureColorMod(&texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(&texture, 255);
+        const SDL_FRect shifted{onto.x - static_cast<float>(whole.x), onto.y - static_cast<float>(whole.y), onto.w,
+                                onto.h};
+        SDL_RenderCopyF(&renderer_, &texture, &from, &shifted);
+    });
+}
+
+bool Painter::blendThroughScratch(SDL_Texture& texture, const SDL_Rect& whole, const SDL_Rect& area, SDL_Color colour,
+                                  const std::function<void()>& copy) {
+    SDL_Texture* const scratch = turned_.sized(renderer_, whole.w, whole.h);
+    if (!scratch) return false;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(&texture, &blend);
     {
         const DrawingOn drawing(renderer_, *scratch);
         const SDL_Rect used{0, 0, whole.w, whole.h};
@@ -211,11 +228,7 @@ bool Painter::blendStretched(SDL_Texture& texture, const SDL_Rect& from, const S
         SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
         SDL_RenderFillRect(&renderer_, &used);
         SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(&texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(&texture, 255);
-        const SDL_FRect shifted{onto.x - static_cast<float>(whole.x), onto.y - static_cast<float>(whole.y), onto.w,
-                                onto.h};
-        SDL_RenderCopyF(&renderer_, &texture, &from, &shifted);
+        copy();
         SDL_SetTextureBlendMode(&texture, blend);
     }
     SDL_SetTextureBlendMode(scratch, blend);
@@ -231,7 +244,6 @@ bool Painter::blendFaded(SDL_Texture& texture, const Rect& box, SDL_Color colour
     // way out fading in over the last room, several times slower than an unfaded one or a faded opaque one.
     // Blending it unfaded and laying back over it what lay under it, faded by the rest, comes to the same:
     // under * (1 - a * s) + picture * a * s, for the fade a and the picture's own opacity s.
-    constexpr int fewestPixels = 128 * 128;
     if (colour.a == 255 || colour.r != 255 || colour.g != 255 || colour.b != 255 || !software()) return false;
     Uint32 format = 0;
     SDL_QueryTexture(&texture, &format, nullptr, nullptr, nullptr);
@@ -292,13 +304,12 @@ void Painter::drawWarped(SDL_Texture& texture, const Rect& box, const Matrix& to
     SDL_SetTextureAlphaMod(&texture, 255);
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     SDL_GetTextureBlendMode(&texture, &blend);
-    if (blend != SDL_BLENDMODE_NONE && blendMapped(texture, corners, triangles, blend)) return;
+    if (blend != SDL_BLENDMODE_NONE && blendMapped(texture, corners, triangles)) return;
     SDL_RenderGeometry(&renderer_, &texture, corners.data(), static_cast<int>(corners.size()),
                        triangles.data(), static_cast<int>(triangles.size()));
 }
 
-bool Painter::blendMapped(SDL_Texture& texture, std::vector<SDL_Vertex>& corners, const std::vector<int>& triangles,
-                          SDL_BlendMode blend) {
+bool Painter::blendMapped(SDL_Texture& texture, std::vector<SDL_Vertex>& corners, const std::vector<int>& triangles) {
     // The software renderer blends a mapped triangle several times slower than it copies one, and blends a
     // picture in one piece faster still. So the triangles are copied onto a clear scratch picture, which is
     // then blended where they lie.
@@ -311,28 +322,14 @@ bool Painter::blendMapped(SDL_Texture& texture, std::vector<SDL_Vertex>& corners
     const auto whole = [](float value) { return static_cast<int>(std::floor(value)); };
     SDL_Rect area{whole(low.x), whole(low.y), whole(high.x) + 1 - whole(low.x), whole(high.y) + 1 - whole(low.y)};
     if (!drawable(area)) return true;  // none of it shows
-    SDL_Texture* const scratch = turned_.sized(renderer_, area.w, area.h);
-    if (!scratch) return false;
-    const SDL_Rect used{0, 0, area.w, area.h};
-    {
-        const DrawingOn drawing(renderer_, *scratch);
-        SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
-        SDL_RenderFillRect(&renderer_, &used);
+    return blendThroughScratch(texture, area, area, {255, 255, 255, 255}, [&] {
         for (SDL_Vertex& corner : corners) {
             corner.position.x -= static_cast<float>(area.x);
             corner.position.y -= static_cast<float>(area.y);
         }
-        SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(&renderer_, &texture, corners.data(), static_cast<int>(corners.size()), triangles.data(),
                            static_cast<int>(triangles.size()));
-        SDL_SetTextureBlendMode(&texture, blend);
-    }
-    SDL_SetTextureBlendMode(scratch, blend);
-    SDL_SetTextureColorMod(scratch, 255, 255, 255);
-    SDL_SetTextureAlphaMod(scratch, 255);
-    SDL_RenderCopy(&renderer_, scratch, &used, &area);
-    return true;
+    });
 }
 
 bool Painter::drawInStrips(SDL_Texture& texture, const Rect& box, const Matrix& toTarget, SDL_Color colour) {

@@ -1,6 +1,8 @@
 // Draws a stage with an SDL renderer, stretched over the whole target.
 #pragma once
 
+#include <functional>
+
 #include "platform/sdl/textures.h"
 
 namespace mg::sdl {
@@ -38,8 +40,12 @@ private:
     bool drawInStrips(SDL_Texture& texture, const Rect& box, const Matrix& toTarget, SDL_Color colour);
     /// Blends the texture mapped onto the triangles by way of a scratch picture, where that is quicker, and
     /// says whether it did. The corners are moved.
-    bool blendMapped(SDL_Texture& texture, std::vector<SDL_Vertex>& corners, const std::vector<int>& triangles,
-                     SDL_BlendMode blend);
+    bool blendMapped(SDL_Texture& texture, std::vector<SDL_Vertex>& corners, const std::vector<int>& triangles);
+    /// Clears the scratch picture over `whole`, which is in the target's pixels, lets `copy` put the texture on it
+    /// unblended with the scratch's corner at `whole`'s, and blends the part of it over `area` onto the target as
+    /// the texture would have been, in `colour`. False if there is no scratch picture to be had.
+    bool blendThroughScratch(SDL_Texture& texture, const SDL_Rect& whole, const SDL_Rect& area, SDL_Color colour,
+                             const std::function<void()>& copy);
 
     SDL_Renderer& renderer_;
     Pace pace_;
