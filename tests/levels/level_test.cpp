@@ -9,6 +9,7 @@
 #include "autoplay/route.h"
 #include "autoplay/solver.h"
 #include "fair_play.h"
+#include "platform/sdl/camera.h"
 #include "roster.h"
 #include "walkthrough/guide.h"
 
@@ -40,6 +41,57 @@ TEST_P(LevelTest, RulesAndDrawingsAgree) {
     HeadlessDevice device;
     const LevelRoot& level = loadAlone(device, GetParam());
     checkAgreement(level.rules(), level.pack(), faults);
+}
+
+/// How far two photos differ over rows `top` to `bottom`: the mean of each colour's difference, 0 to 255.
+double difference(const sdl::Photo& one, const sdl::Photo& other, int top, int bottom) {
+    double sum = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 0; x < one.width; ++x) {
+            const std::uint32_t a = one.pixels[y * one.width + x], b = other.pixels[y * one.width + x];
+            for (const unsigned shift : {0U, 8U, 16U})
+                sum += std::abs(static_cast<int>(a >> shift & 0xFFU) - static_cast<int>(b >> shift & 0xFFU));
+        }
+    }
+    return sum / (3.0 * one.width * (bottom - top));
+}
+
+TEST_P(LevelTest, ItsStartScreenShowsARoomInOnePicture) {
+    HeadlessDevice device;
+    const LevelRoot& level = loadAlone(device, GetParam());
+    Stage stage;
+    Node& start = stage.root().add(level.pack().scene("start"));
+    // The room under the title is one picture, so that the start screen costs one backdrop to decode.
+    const std::vector<Stamp> stamps = stage.stamps();
+    ASSERT_FALSE(stamps.empty());
+    EXPECT_TRUE(stamps.front().picture->opaque &&
+                stamps.front().toStage(stamps.front().picture->box) == stageRect);
+    const std::function<int(const Art&)> picturesBesideTheButton = [&](const Art& art) {
+        if (art.name == "startbtn") return 0;
+        int count = art.picture ? 1 : 0;
+        for (const Art& child : art.children) count += picturesBesideTheButton(child);
+        return count;
+    };
+    EXPECT_EQ(picturesBesideTheButton(start.art()), 1);
+
+    sdl::Camera camera(400, 240);
+    const sdl::Photo shown = camera.shoot(stage);
+    // The veil under the title leaves the top rows as they are; the title lies over the rows below them.
+    constexpr int clear = 36, titleTop = 136, titleBottom = 182;
+    double nearest = 255;
+    std::string room;
+    std::optional<sdl::Photo> itself;
+    for (const auto& [name, scene] : level.rules().scenes) {
+        if (!scene.roomFlag) continue;
+        Stage alone;
+        alone.root().add(level.pack().scene(name));
+        const sdl::Photo& photo = camera.shoot(alone);
+        if (const double apart = difference(shown, photo, 0, clear); apart < nearest)
+            nearest = apart, room = name, itself = photo;
+    }
+    ASSERT_TRUE(itself);
+    EXPECT_LT(nearest, 6.0) << "the start screen is most like " << room;
+    EXPECT_GT(difference(shown, *itself, titleTop, titleBottom), 12.0) << "no title over " << room;
 }
 
 TEST_P(LevelTest, ItsRoutesHold) {

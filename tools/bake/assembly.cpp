@@ -12,43 +12,11 @@ constexpr std::string_view vignette =
     "<stop offset='1' stop-color='#08040c' stop-opacity='.62'/></radialGradient>"
     "<rect width='800' height='480' fill='url(#v)'/>";
 
-void forgetNames(Art& art) {
-    art.name.clear();
-    art.cover = false;
-    for (Art& child : art.children) forgetNames(child);
-}
-
 /// What may be gone by the time a neighbour is looked at must not linger in its background.
 void hideItems(Node& node) {
     if (node.art().label == "item") node.setVisible(false);
     for (const auto& child : node.children()) hideItems(*child);
 }
-
-struct Assembler {
-    const Layout& layout;
-    std::vector<std::optional<Picture>> pictures;
-
-    Art art(const Draft& draft) const {
-        Art made = draft.art;
-        if (draft.sprite) made.picture = pictures[*draft.sprite];
-        for (const std::size_t glyph : draft.glyphs) made.digits->glyphs.push_back(pictures[glyph].value());
-        if (!draft.copyOf.empty()) {
-            if (!layout.scenes.contains(draft.copyOf))
-                throw std::runtime_error("there is no scene " + draft.copyOf);
-            forgetNames(made.children.emplace_back(art(layout.scenes.at(draft.copyOf))));
-        }
-        for (const Draft& child : draft.children) {
-            Art next = art(child);
-            if (child.tapsLast) {
-                Stage stage;
-                next.area =
-                    Matrix::translation(next.at * -1)(stage.root().add(made.children.back()).tapArea());
-            }
-            made.children.push_back(std::move(next));
-        }
-        return made;
-    }
-};
 
 Image paint(const std::vector<Stamp>& stamps, const Matrix& view, float density) {
     const Matrix toPixels = Matrix::scaling(density, density);
@@ -69,6 +37,61 @@ Image paint(const std::vector<Stamp>& stamps, const Matrix& view, float density)
     return photo;
 }
 
+/// A digest of what the stamps draw and where.
+std::string keyOf(const std::vector<Stamp>& stamps) {
+    std::string made;
+    for (const Stamp& stamp : stamps) {
+        made += std::to_string(stamp.picture->image.id) + matrixAttribute(stamp.toStage) +
+                format(stamp.alpha) + (stamp.additive ? "+" : "");
+    }
+    return digest(made);
+}
+
+struct Assembler {
+    const Layout& layout;
+    const Oven& oven;
+    std::vector<std::optional<Picture>> pictures;
+
+    /// A whole scene shown again, such as the room behind a level's title, is one picture of it as it is
+    /// first seen with what the copy draws over it, over the black of the stage: so it costs what one
+    /// backdrop costs to decode and to draw, where the scene's own parts would each be decoded and drawn.
+    Picture flattened(const Draft& copy) const {
+        if (!layout.scenes.contains(copy.copyOf))
+            throw std::runtime_error("there is no scene " + copy.copyOf);
+        Art whole{.children = {art(layout.scenes.at(copy.copyOf))}};
+        for (const Draft& child : copy.children) whole.children.push_back(art(child));
+        Stage stage;
+        stage.root().add(whole);
+        const std::vector<Stamp> stamps = stage.stamps();
+        std::string bytes = oven.encoded(keyOf(stamps) + ".flat", [&] {
+            Image photo = paint(stamps, {}, spriteDensity);
+            for (std::uint32_t& pixel : photo.pixels) pixel |= 0xFF000000U;
+            return photo;
+        });
+        return {Blob::of(std::move(bytes)), stageRect, {}, true};
+    }
+
+    Art art(const Draft& draft) const {
+        Art made = draft.art;
+        if (draft.sprite) made.picture = pictures[*draft.sprite];
+        for (const std::size_t glyph : draft.glyphs) made.digits->glyphs.push_back(pictures[glyph].value());
+        if (!draft.copyOf.empty()) {
+            made.children.push_back({.picture = flattened(draft)});
+            return made;
+        }
+        for (const Draft& child : draft.children) {
+            Art next = art(child);
+            if (child.tapsLast) {
+                Stage stage;
+                next.area =
+                    Matrix::translation(next.at * -1)(stage.root().add(made.children.back()).tapArea());
+            }
+            made.children.push_back(std::move(next));
+        }
+        return made;
+    }
+};
+
 Picture background(const Art& room, const View& view, const Oven& oven) {
     Stage stage;
     Node& scene = stage.root().add(room);
@@ -76,27 +99,25 @@ Picture background(const Art& room, const View& view, const Oven& oven) {
     if (Node* subject = scene.find(view.scene)) subject->setVisible(false);
     const std::vector<Stamp> stamps = stage.stamps();
 
-    std::string made = matrixAttribute(view.roomToCloseUp);
-    for (const Stamp& stamp : stamps) {
-        if (view.roomToCloseUp(stamp.toStage(stamp.picture->box)).overlaps(stageRect)) {
-            made += std::to_string(stamp.picture->image.id) + matrixAttribute(stamp.toStage) +
-                    format(stamp.alpha);
-        }
-    }
-    std::string bytes = oven.cached(digest(made) + ".background", [&] {
-        Image photo = paint(stamps, view.roomToCloseUp, backgroundDensity);
-        for (std::uint32_t& pixel : photo.pixels) pixel |= 0xFF000000U;
-        boxBlur(photo.pixels, photo.width, 2, 2);
-        photo.drawSvg(std::string(vignette), backgroundDensity);
-        return photo.webp(84);
+    std::vector<Stamp> seen;
+    std::ranges::copy_if(stamps, std::back_inserter(seen), [&](const Stamp& stamp) {
+        return view.roomToCloseUp(stamp.toStage(stamp.picture->box)).overlaps(stageRect);
     });
+    std::string bytes =
+        oven.cached(digest(matrixAttribute(view.roomToCloseUp) + keyOf(seen)) + ".background", [&] {
+            Image photo = paint(stamps, view.roomToCloseUp, backgroundDensity);
+            for (std::uint32_t& pixel : photo.pixels) pixel |= 0xFF000000U;
+            boxBlur(photo.pixels, photo.width, 2, 2);
+            photo.drawSvg(std::string(vignette), backgroundDensity);
+            return photo.webp(84);
+        });
     return {Blob::of(std::move(bytes)), stageRect, {}, true};
 }
 
 }  // namespace
 
 Pack assemble(const Layout& layout, const Oven& oven) {
-    const Assembler assembler{layout, oven.bake(layout.sprites)};
+    const Assembler assembler{layout, oven, oven.bake(layout.sprites)};
     Pack pack;
     for (const auto& [name, draft] : layout.scenes) pack.scenes[name] = assembler.art(draft);
     inParallel(layout.views.size(), [&](std::size_t i) {

@@ -274,7 +274,11 @@ private:
         art.poses = posesOf(element, context.frames, toArt);
 
         if (is(element, "g")) return node(element, std::move(art), inside(element, context));
-        if (is(element, "copy")) return {.art = std::move(art), .copyOf = element.attribute("of").value()};
+        if (is(element, "copy")) {
+            Draft copy = node(element, std::move(art), inside(element, context));
+            copy.copyOf = element.attribute("of").value();
+            return copy;
+        }
         if (is(element, "number"))
             return numberField(element, std::move(art), inside(element, context), toArt);
         pugi::xml_document shape;
@@ -298,7 +302,8 @@ private:
     /// A view is drawn twice: large as a scene of its own, and small where it stands in the room.
     void addView(pugi::xml_node view, const Context& room, Open& open) {
         const std::string scene = view.attribute("scene").value();
-        const float zoom = number(view.attribute("zoom").as_string("1")), scale = number(view.attribute("scale").as_string("0.3"));
+        const float zoom = number(view.attribute("zoom").as_string("1")),
+                    scale = number(view.attribute("scale").as_string("0.3"));
         const Point offset = room.toNode(point(view.attribute("at").as_string("400 210"))) * room.reduce;
         const Point at = room.origin + offset, origin = point(view.attribute("origin").as_string("400 210"));
         Context context{

@@ -12,7 +12,7 @@ struct Draft {
     Art art;
     std::optional<std::size_t> sprite;
     std::vector<std::size_t> glyphs;
-    std::string copyOf;     ///< stands for the whole of that scene
+    std::string copyOf;     ///< stands for the whole of that scene, with its children drawn over it
     bool tapsLast = false;  ///< a hotspot as large as the object before it
     std::vector<Draft> children;
 };

@@ -20,8 +20,7 @@ namespace {
 constexpr std::string_view recipe = "2";
 /// Names how a sprite's layers become the game's picture; a change to that makes its cached pictures stale.
 constexpr std::string_view spriteRecipe = "banded-q68";
-/// Pixels to a unit: one to one in the window that the game opens.
-constexpr float density = 1.6F;
+constexpr float density = spriteDensity;
 constexpr float probeDensity = 1.0F / 8, quality = 68;
 constexpr Rect aroundOrigin{-904, -600, 1808, 1200}, aroundStage{-16, -16, 832, 512};
 
@@ -125,6 +124,10 @@ std::string Oven::compose(const Sprite& sprite) const {
     const Heading heading{times(image.box(), 1 / density), times(image.inked(200), 1 / density), opaque};
     return std::string(reinterpret_cast<const char*>(&heading), sizeof heading) +
            smallestFaithful(image).webp(quality);
+}
+
+std::string Oven::encoded(const std::string& key, const std::function<Image()>& draw) const {
+    return cached(key + ".picture" + std::string(spriteRecipe), [&] { return draw().webp(quality); });
 }
 
 std::vector<std::optional<Picture>> Oven::bake(const std::vector<Sprite>& sprites) const {

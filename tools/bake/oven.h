@@ -8,6 +8,9 @@
 
 namespace mg::bake {
 
+/// Pixels to a unit of every sprite: one to one in the window that the game opens.
+inline constexpr float spriteDensity = 1.6F;
+
 /// A filter costs as much as the surface it is drawn on, so each filtered element is rasterised by itself.
 struct Layer {
     std::string svg;
@@ -32,6 +35,9 @@ public:
     std::vector<std::optional<Picture>> bake(const std::vector<Sprite>& sprites) const;
     /// What the cache holds under the key, made first if it holds nothing.
     std::string cached(const std::string& key, const std::function<std::string()>& make) const;
+    /// A picture drawn of sprites already baked, at their density, encoded as they are and cached under the
+    /// key.
+    std::string encoded(const std::string& key, const std::function<Image()>& draw) const;
 
 private:
     std::string raster(const Layer& layer, bool stageSized) const;
