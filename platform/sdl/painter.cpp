@@ -16,16 +16,19 @@ Uint8 byte(float part) {
 
 /// Below this many pixels the software renderer's slow paths cost less than the ways round them.
 constexpr int fewestPixels = 128 * 128;
+/// Above this many a scratch picture would weigh more than the slow path costs.
+constexpr int mostPixels = 2 * 1920 * 1080;
 
 /// Whether the stamp is drawn over what lies under it in place of it, wherever it is drawn.
 bool hidesWhatIsUnder(const Stamp& stamp) {
     return stamp.picture->opaque && !stamp.halo && byte(stamp.alpha) == 255;
 }
 
-/// Whether nothing drawn before the stamp shows through it: it hides what is under it, adds no light, and is laid
-/// over all of the stage.
+/// Whether nothing drawn before the stamp shows through it: it hides what is under it, adds no light, and is
+/// laid over all of the stage.
 bool coversStage(const Stamp& stamp) {
-    return hidesWhatIsUnder(stamp) && !stamp.additive && stamp.toStage.upright() && stamp.window == stageRect &&
+    return hidesWhatIsUnder(stamp) && !stamp.additive && stamp.toStage.upright() &&
+           stamp.window == stageRect &&
            stamp.toStage(stamp.picture->box).intersection(stageRect) == stageRect;
 }
 
@@ -125,8 +128,8 @@ void Painter::draw(const Stamp& stamp) {
     const SDL_Color colour{byte(stamp.shade), byte(stamp.shade), byte(stamp.shade), byte(stamp.alpha)};
     const bool hidesAll = hidesWhatIsUnder(stamp);
     const Matrix toTarget = stretch * stamp.toStage;
-    // A picture drawn at its own size in the layout but stored smaller, such as a soft glow, is stretched once
-    // and then copied; one that grows or shrinks as it moves is stretched as it is drawn.
+    // A picture drawn at its own size in the layout but stored smaller, such as a soft glow, is stretched
+    // once and then copied; one that grows or shrinks as it moves is stretched as it is drawn.
     const bool ownSize = stamp.toStage.m[0] == 1 && stamp.toStage.m[4] == 1 && stamp.toStage.upright();
     if (ownSize && !stamp.halo) {
         if (SDL_Texture* copied = textures_->stretched(picture)) texture = copied;
@@ -170,8 +173,8 @@ void Painter::drawUpright(SDL_Texture& texture, const Rect& box, SDL_Color colou
                    static_cast<float>(to.h)};
     if (to.x < 0 || to.y < 0 || to.x + to.w > outWidth || to.y + to.h > outHeight) {
         // The software renderer stretches all of a picture before it cuts off what lies outside, which for a
-        // small glow blown up past the screen is many times the screen. So only the texels that show are handed
-        // on, with one more on each side for the filter.
+        // small glow blown up past the screen is many times the screen. So only the texels that show are
+        // handed on, with one more on each side for the filter.
         const float across = box.w / static_cast<float>(width), down = box.h / static_cast<float>(height);
         const auto texels = [](float from, float to, float size, int count) {
             const int first = std::max(0, static_cast<int>(std::floor(from / size)) - 1);
@@ -192,10 +195,7 @@ bool Painter::blendStretched(SDL_Texture& texture, const SDL_Rect& from, const S
     // The software renderer blends a stretched picture by stretching it onto a picture that it makes for the
     // purpose and lets go at once, several megabytes a frame for a glow over the screen. Stretched onto a
     // scratch picture kept from frame to frame, it is blended whole in the same way.
-    constexpr int mostPixels = 2 * 1920 * 1080;
-    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-    SDL_GetTextureBlendMode(&texture, &blend);
-    if (blend == SDL_BLENDMODE_NONE || !software()) return false;
+    if (!blendsOnScratch(texture)) return false;
     const auto low = [](float value) { return static_cast<int>(std::floor(value)); };
     const auto high = [](float value) { return static_cast<int>(std::ceil(value)); };
     const SDL_Rect whole{low(onto.x), low(onto.y), high(onto.x + onto.w) - low(onto.x),
@@ -209,14 +209,20 @@ bool Painter::blendStretched(SDL_Texture& texture, const SDL_Rect& from, const S
     return blendThroughScratch(texture, whole, area, colour, [&] {
         SDL_SetTextureColorMod(&texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(&texture, 255);
-        const SDL_FRect shifted{onto.x - static_cast<float>(whole.x), onto.y - static_cast<float>(whole.y), onto.w,
-                                onto.h};
+        const SDL_FRect shifted{onto.x - static_cast<float>(whole.x), onto.y - static_cast<float>(whole.y),
+                                onto.w, onto.h};
         SDL_RenderCopyF(&renderer_, &texture, &from, &shifted);
     });
 }
 
-bool Painter::blendThroughScratch(SDL_Texture& texture, const SDL_Rect& whole, const SDL_Rect& area, SDL_Color colour,
-                                  const std::function<void()>& copy) {
+bool Painter::blendsOnScratch(SDL_Texture& texture) const {
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(&texture, &blend);
+    return blend != SDL_BLENDMODE_NONE && software();
+}
+
+bool Painter::blendThroughScratch(SDL_Texture& texture, const SDL_Rect& whole, const SDL_Rect& area,
+                                  SDL_Color colour, const std::function<void()>& copy) {
     SDL_Texture* const scratch = turned_.sized(renderer_, whole.w, whole.h);
     if (!scratch) return false;
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
@@ -240,10 +246,10 @@ bool Painter::blendThroughScratch(SDL_Texture& texture, const SDL_Rect& whole, c
 }
 
 bool Painter::blendFaded(SDL_Texture& texture, const Rect& box, SDL_Color colour) {
-    // The software renderer blends a faded picture that has a transparency of its own, such as the view of the
-    // way out fading in over the last room, several times slower than an unfaded one or a faded opaque one.
-    // Blending it unfaded and laying back over it what lay under it, faded by the rest, comes to the same:
-    // under * (1 - a * s) + picture * a * s, for the fade a and the picture's own opacity s.
+    // The software renderer blends a faded picture that has a transparency of its own, such as the view of
+    // the way out fading in over the last room, several times slower than an unfaded one or a faded opaque
+    // one. Blending it unfaded and laying back over it what lay under it, faded by the rest, comes to the
+    // same: under * (1 - a * s) + picture * a * s, for the fade a and the picture's own opacity s.
     if (colour.a == 255 || colour.r != 255 || colour.g != 255 || colour.b != 255 || !software()) return false;
     Uint32 format = 0;
     SDL_QueryTexture(&texture, &format, nullptr, nullptr, nullptr);
@@ -309,7 +315,8 @@ void Painter::drawWarped(SDL_Texture& texture, const Rect& box, const Matrix& to
                        triangles.data(), static_cast<int>(triangles.size()));
 }
 
-bool Painter::blendMapped(SDL_Texture& texture, std::vector<SDL_Vertex>& corners, const std::vector<int>& triangles) {
+bool Painter::blendMapped(SDL_Texture& texture, std::vector<SDL_Vertex>& corners,
+                          const std::vector<int>& triangles) {
     // The software renderer blends a mapped triangle several times slower than it copies one, and blends a
     // picture in one piece faster still. So the triangles are copied onto a clear scratch picture, which is
     // then blended where they lie.
@@ -320,23 +327,24 @@ bool Painter::blendMapped(SDL_Texture& texture, std::vector<SDL_Vertex>& corners
         high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
     }
     const auto whole = [](float value) { return static_cast<int>(std::floor(value)); };
-    SDL_Rect area{whole(low.x), whole(low.y), whole(high.x) + 1 - whole(low.x), whole(high.y) + 1 - whole(low.y)};
+    SDL_Rect area{whole(low.x), whole(low.y), whole(high.x) + 1 - whole(low.x),
+                  whole(high.y) + 1 - whole(low.y)};
     if (!drawable(area)) return true;  // none of it shows
     return blendThroughScratch(texture, area, area, {255, 255, 255, 255}, [&] {
         for (SDL_Vertex& corner : corners) {
             corner.position.x -= static_cast<float>(area.x);
             corner.position.y -= static_cast<float>(area.y);
         }
-        SDL_RenderGeometry(&renderer_, &texture, corners.data(), static_cast<int>(corners.size()), triangles.data(),
-                           static_cast<int>(triangles.size()));
+        SDL_RenderGeometry(&renderer_, &texture, corners.data(), static_cast<int>(corners.size()),
+                           triangles.data(), static_cast<int>(triangles.size()));
     });
 }
 
 bool Painter::drawInStrips(SDL_Texture& texture, const Rect& box, const Matrix& toTarget, SDL_Color colour) {
     // A picture turning about an upright axis, such as a door on its hinges, keeps each column of its pixels
     // straight and upright, and one turning about a level axis, such as a lid, keeps each row level. Such a
-    // picture is drawn as narrow strips, each stretched plainly, which the software renderer does several times
-    // faster than it maps triangles.
+    // picture is drawn as narrow strips, each stretched plainly, which the software renderer does several
+    // times faster than it maps triangles.
     constexpr float level = 1e-4F;
     const auto& m = toTarget.m;
     const bool columns = std::abs(m[1]) <= level && std::abs(m[7]) <= level;
@@ -356,35 +364,68 @@ bool Painter::drawInStrips(SDL_Texture& texture, const Rect& box, const Matrix& 
     constexpr float stripPixels = 4;
     const bool foreshortened = std::abs(columns ? m[6] : m[7]) > level * level;
     const int strips =
-        foreshortened ? std::clamp(static_cast<int>(std::ceil(std::abs(end - start) / stripPixels)), 1, texels) : 1;
-    SDL_SetTextureColorMod(&texture, colour.r, colour.g, colour.b);
-    SDL_SetTextureAlphaMod(&texture, colour.a);
+        foreshortened
+            ? std::clamp(static_cast<int>(std::ceil(std::abs(end - start) / stripPixels)), 1, texels)
+            : 1;
     const auto alongFlip = columns ? SDL_FLIP_HORIZONTAL : SDL_FLIP_VERTICAL;
     const auto acrossFlip = columns ? SDL_FLIP_VERTICAL : SDL_FLIP_HORIZONTAL;
-    // Strips meet on whole pixels, so that none is drawn twice or left out.
-    int from = 0;
-    int onto = static_cast<int>(std::lround(start));
-    for (int strip = 1; strip <= strips; ++strip) {
-        const int to = static_cast<int>(std::lround(static_cast<double>(texels) * strip / strips));
-        const int ends = static_cast<int>(std::lround(run(at(static_cast<float>(to) / static_cast<float>(texels), 0))));
-        if (to == from || ends == onto) continue;  // narrower than a pixel: it joins the next
-        const float middle = (static_cast<float>(from) + static_cast<float>(to)) / 2 / static_cast<float>(texels);
-        const float near = side(at(middle, 0)), far = side(at(middle, 1));
-        const auto [low, high] = std::minmax(onto, ends);
-        const auto [top, bottom] = std::minmax(near, far);
-        const auto length = static_cast<float>(high - low);
-        const SDL_Rect part = columns ? SDL_Rect{from, 0, to - from, height} : SDL_Rect{0, from, width, to - from};
-        const SDL_FRect place = columns ? SDL_FRect{static_cast<float>(low), top, length, bottom - top}
-                                        : SDL_FRect{top, static_cast<float>(low), bottom - top, length};
-        const int flip = (ends < onto ? alongFlip : 0) | (far < near ? acrossFlip : 0);
-        if (flip == SDL_FLIP_NONE) {
-            SDL_RenderCopyF(&renderer_, &texture, &part, &place);
-        } else {
-            SDL_RenderCopyExF(&renderer_, &texture, &part, &place, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    // Strips meet on whole pixels, so that none is drawn twice or left out. They are laid `shift` pixels
+    // back.
+    const auto lay = [&](SDL_Point shift) {
+        int from = 0;
+        int onto = static_cast<int>(std::lround(start));
+        for (int strip = 1; strip <= strips; ++strip) {
+            const int to = static_cast<int>(std::lround(static_cast<double>(texels) * strip / strips));
+            const int ends = static_cast<int>(
+                std::lround(run(at(static_cast<float>(to) / static_cast<float>(texels), 0))));
+            if (to == from || ends == onto) continue;  // narrower than a pixel: it joins the next
+            const float middle =
+                (static_cast<float>(from) + static_cast<float>(to)) / 2 / static_cast<float>(texels);
+            const float near = side(at(middle, 0)), far = side(at(middle, 1));
+            const auto [low, high] = std::minmax(onto, ends);
+            const auto [top, bottom] = std::minmax(near, far);
+            const auto length = static_cast<float>(high - low);
+            const SDL_Rect part =
+                columns ? SDL_Rect{from, 0, to - from, height} : SDL_Rect{0, from, width, to - from};
+            SDL_FRect place = columns ? SDL_FRect{static_cast<float>(low), top, length, bottom - top}
+                                      : SDL_FRect{top, static_cast<float>(low), bottom - top, length};
+            place.x -= static_cast<float>(shift.x);
+            place.y -= static_cast<float>(shift.y);
+            const int flip = (ends < onto ? alongFlip : 0) | (far < near ? acrossFlip : 0);
+            if (flip == SDL_FLIP_NONE) {
+                SDL_RenderCopyF(&renderer_, &texture, &part, &place);
+            } else {
+                SDL_RenderCopyExF(&renderer_, &texture, &part, &place, 0, nullptr,
+                                  static_cast<SDL_RendererFlip>(flip));
+            }
+            from = to;
+            onto = ends;
         }
-        from = to;
-        onto = ends;
+    };
+    // Stretched and blended at once, each strip would take the software renderer's slow path: the strips are
+    // laid unblended on the scratch picture, which is blended whole.
+    if (blendsOnScratch(texture)) {
+        const Point corners[] = {at(0, 0), at(1, 0), at(0, 1), at(1, 1)};
+        const auto [left, right] = std::ranges::minmax(corners, {}, &Point::x);
+        const auto [upper, lower] = std::ranges::minmax(corners, {}, &Point::y);
+        const auto low = [](float value) { return static_cast<int>(std::floor(value)); };
+        const auto high = [](float value) { return static_cast<int>(std::ceil(value)); };
+        const SDL_Rect whole{low(left.x), low(upper.y), high(right.x) - low(left.x),
+                             high(lower.y) - low(upper.y)};
+        SDL_Rect area = whole;
+        if (!drawable(area)) return true;  // none of it shows
+        if (area.w * area.h >= fewestPixels && whole.w * whole.h <= mostPixels &&
+            blendThroughScratch(texture, whole, area, colour, [&] {
+                SDL_SetTextureColorMod(&texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(&texture, 255);
+                lay({whole.x, whole.y});
+            })) {
+            return true;
+        }
     }
+    SDL_SetTextureColorMod(&texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(&texture, colour.a);
+    lay({0, 0});
     return true;
 }
 

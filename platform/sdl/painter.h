@@ -7,9 +7,9 @@
 
 namespace mg::sdl {
 
-/// Whether a picture waits for all it shows, as a still does, or goes on without what can wait, as the game in
-/// play does: a picture so faint that it is hardly seen, such as a view beginning to fade in, is left out of the
-/// frames that come before it is decoded.
+/// Whether a picture waits for all it shows, as a still does, or goes on without what can wait, as the game
+/// in play does: a picture so faint that it is hardly seen, such as a view beginning to fade in, is left out
+/// of the frames that come before it is decoded.
 enum class Pace { still, live };
 
 class Painter {
@@ -26,8 +26,8 @@ private:
     Textures& textures();
     void draw(const Stamp& stamp);
     void drawUpright(SDL_Texture& texture, const Rect& box, SDL_Color colour);
-    /// Blends the texels `from` stretched `onto` the target by way of a scratch picture, where that is quicker,
-    /// and says whether it did.
+    /// Blends the texels `from` stretched `onto` the target by way of a scratch picture, where that is
+    /// quicker, and says whether it did.
     bool blendStretched(SDL_Texture& texture, const SDL_Rect& from, const SDL_FRect& onto);
     /// Blends a faded picture in two plainer steps, where that is quicker, and says whether it did.
     bool blendFaded(SDL_Texture& texture, const Rect& box, SDL_Color colour);
@@ -36,16 +36,21 @@ private:
     /// Whether the renderer draws on the processor, whose slow paths the painter goes round.
     bool software() const;
     void drawWarped(SDL_Texture& texture, const Rect& box, const Matrix& toTarget, SDL_Color colour);
-    /// Draws a picture whose columns stay upright or whose rows stay level, if they do, and says whether it did.
+    /// Draws a picture whose columns stay upright or whose rows stay level, if they do, and says whether it
+    /// did.
     bool drawInStrips(SDL_Texture& texture, const Rect& box, const Matrix& toTarget, SDL_Color colour);
     /// Blends the texture mapped onto the triangles by way of a scratch picture, where that is quicker, and
     /// says whether it did. The corners are moved.
-    bool blendMapped(SDL_Texture& texture, std::vector<SDL_Vertex>& corners, const std::vector<int>& triangles);
-    /// Clears the scratch picture over `whole`, which is in the target's pixels, lets `copy` put the texture on it
-    /// unblended with the scratch's corner at `whole`'s, and blends the part of it over `area` onto the target as
-    /// the texture would have been, in `colour`. False if there is no scratch picture to be had.
-    bool blendThroughScratch(SDL_Texture& texture, const SDL_Rect& whole, const SDL_Rect& area, SDL_Color colour,
-                             const std::function<void()>& copy);
+    bool blendMapped(SDL_Texture& texture, std::vector<SDL_Vertex>& corners,
+                     const std::vector<int>& triangles);
+    /// Whether the texture is blended and the renderer's slow paths for it are gone round on a scratch
+    /// picture.
+    bool blendsOnScratch(SDL_Texture& texture) const;
+    /// Clears the scratch picture over `whole`, which is in the target's pixels, lets `copy` put the texture
+    /// on it unblended with the scratch's corner at `whole`'s, and blends the part of it over `area` onto the
+    /// target as the texture would have been, in `colour`. False if there is no scratch picture to be had.
+    bool blendThroughScratch(SDL_Texture& texture, const SDL_Rect& whole, const SDL_Rect& area,
+                             SDL_Color colour, const std::function<void()>& copy);
 
     SDL_Renderer& renderer_;
     Pace pace_;
@@ -64,7 +69,8 @@ private:
         SDL_Texture* sized(SDL_Renderer& renderer, int width, int height);
         void letGoIfUnused();
     };
-    Scratch turned_{SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET};  ///< turned or stretched pictures are laid on it first
+    Scratch turned_{SDL_PIXELFORMAT_ARGB8888,
+                    SDL_TEXTUREACCESS_TARGET};  ///< turned or stretched pictures are laid on it first
     Scratch under_{SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING};  ///< what lay under a faded picture
 };
 

@@ -1,6 +1,6 @@
-#include <thread>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <thread>
 
 #include "../scratch_folder.h"
 #include "platform/headless.h"
@@ -107,12 +107,13 @@ Picture wholeStageOf(const sdl::Photo& photo, const std::filesystem::path& file)
 /// A `width` × `height` PNG picture of a smooth gradient, red across and green down, with `alpha` over all of
 /// it, kept in `file`.
 Blob gradientPng(int width, int height, Uint8 alpha, const std::filesystem::path& file) {
-    const sdl::Owned<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    const sdl::Owned<SDL_Surface> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            pixels[static_cast<std::size_t>(y) * width + x] =
-                static_cast<std::uint32_t>(alpha << 24 | 255 * x / (width - 1) << 16 | 255 * y / (height - 1) << 8 | 0x80);
+            pixels[static_cast<std::size_t>(y) * width + x] = static_cast<std::uint32_t>(
+                alpha << 24 | 255 * x / (width - 1) << 16 | 255 * y / (height - 1) << 8 | 0x80);
         }
     }
     if (IMG_SavePNG(surface.get(), file.c_str()) != 0) throw std::runtime_error(SDL_GetError());
@@ -120,17 +121,18 @@ Blob gradientPng(int width, int height, Uint8 alpha, const std::filesystem::path
 }
 
 // A blurred room behind a close-up is stored small and shown over the whole screen, and a soft glow is stored
-// small and shown larger. Once one has been shown, the painter stretches it once in its spare time and copies it
-// from then on; the copy must look as the picture stretched in every frame did.
+// small and shown larger. Once one has been shown, the painter stretches it once in its spare time and copies
+// it from then on; the copy must look as the picture stretched in every frame did.
 TEST(PainterTest, APictureStretchedOnceLooksAsItDidStretchedEachTime) {
     const ScratchFolder folder;
     for (const bool opaque : {true, false}) {
         HeadlessDevice device;
         const Rect box = opaque ? stageRect : Rect{200, 100, 400, 240};
-        const Art art{.picture = Picture{.image = gradientPng(100, 60, opaque ? 255 : 160, folder.path / "small.png"),
-                                         .box = box,
-                                         .solid = box,
-                                         .opaque = opaque}};
+        const Art art{
+            .picture = Picture{.image = gradientPng(100, 60, opaque ? 255 : 160, folder.path / "small.png"),
+                               .box = box,
+                               .solid = box,
+                               .opaque = opaque}};
         device.stage().root().add(art);
         sdl::Camera camera(400, 240);
         const std::vector<std::uint32_t> stretchedEachTime = camera.shoot(device.stage()).pixels;
@@ -146,46 +148,64 @@ TEST(PainterTest, APictureStretchedOnceLooksAsItDidStretchedEachTime) {
     }
 }
 
-// A door swinging on its hinges and a lid tipping on its own are drawn with perspective. Each point of them must
-// show the part of the picture that the swing takes there, however the painter cuts it up: the door's front, its
-// back once it has swung past its hinge, and the lid.
+// A door swinging on its hinges and a lid tipping on its own are drawn with perspective. Each point of them
+// must show the part of the picture that the swing takes there, however the painter cuts it up: the door's
+// front, its back once it has swung past its hinge, and the lid; and over what lies under it, through a glass
+// door too, whether drawn small or large enough that its strips are laid on a scratch picture and blended
+// whole.
 TEST(PainterTest, APictureSwungOnItsHingesShowsEachPartWhereTheSwingTakesIt) {
     struct Swing {
         const char* name;
         Point hinge;
         Matrix turn;  ///< about the hinge
+        Uint8 alpha;  ///< of the picture's own pixels
     };
     const std::vector<Swing> swings{
-        {"a door", {300, 240}, Matrix{{0.7F, 0, 0, 0, 1, 0, 0.0015F, 0, 1}}},
-        {"a door's back", {500, 240}, Matrix{{-0.6F, 0, 0, 0, 1, 0, -0.001F, 0, 1}}},
-        {"a lid", {400, 180}, Matrix{{1, 0, 0, 0, 0.6F, 0, 0, 0.002F, 1}}},
+        {"a door", {300, 240}, Matrix{{0.7F, 0, 0, 0, 1, 0, 0.0015F, 0, 1}}, 255},
+        {"a door's back", {500, 240}, Matrix{{-0.6F, 0, 0, 0, 1, 0, -0.001F, 0, 1}}, 255},
+        {"a lid", {400, 180}, Matrix{{1, 0, 0, 0, 0.6F, 0, 0, 0.002F, 1}}, 255},
+        {"a glass door", {300, 240}, Matrix{{0.7F, 0, 0, 0, 1, 0, 0.0015F, 0, 1}}, 160},
+        {"a door seen flat", {300, 240}, Matrix{{0.6F, 0, 0, 0, 1, 0, 0, 0, 1}}, 160},
     };
     const ScratchFolder folder;
+    const Art under{.picture = wholeStageOf(sdl::Photo(8, 8, 0xFF402000), folder.path / "under.png")};
     const Rect door{300, 180, 200, 120};
-    const Blob gradient = gradientPng(200, 120, 255, folder.path / "door.png");
     for (const Swing& swing : swings) {
-        HeadlessDevice device;
-        Art art{.frames = 1, .picture = Picture{.image = gradient, .box = door, .solid = door}};
-        const Matrix turn = Matrix::translation(swing.hinge) * swing.turn *
-                            Matrix::translation({-swing.hinge.x, -swing.hinge.y});
-        art.poses = {Pose{.matrix = turn}};
-        device.stage().root().add(art);
-        sdl::Camera camera(400, 240);  // half a pixel to a unit
-        const sdl::Photo& photo = camera.shoot(device.stage());
-        const Matrix back = turn.inverse();
-        int looked = 0;
-        for (int y = 60; y < 180; y += 5) {
-            for (int x = 100; x < 340; x += 5) {
-                const Point at = back(Point{2.0F * x + 1, 2.0F * y + 1});
-                const float across = (at.x - door.x) / door.w, down = (at.y - door.y) / door.h;
-                if (across < 0.05F || across > 0.95F || down < 0.05F || down > 0.95F) continue;
-                const std::uint32_t pixel = photo.pixels.at(static_cast<std::size_t>(y) * photo.width + x);
-                EXPECT_NEAR(pixel >> 16U & 0xFFU, 255 * across, 12) << swing.name << ": red at " << x << ", " << y;
-                EXPECT_NEAR(pixel >> 8U & 0xFFU, 255 * down, 12) << swing.name << ": green at " << x << ", " << y;
-                ++looked;
+        const Blob gradient = gradientPng(200, 120, swing.alpha, folder.path / "door.png");
+        for (const int width : {400, 1600}) {
+            HeadlessDevice device;
+            device.stage().root().add(under);
+            Art art{.frames = 1, .picture = Picture{.image = gradient, .box = door, .solid = door}};
+            const Matrix turn = Matrix::translation(swing.hinge) * swing.turn *
+                                Matrix::translation({-swing.hinge.x, -swing.hinge.y});
+            art.poses = {Pose{.matrix = turn}};
+            device.stage().root().add(art);
+            sdl::Camera camera(width, width * 3 / 5);
+            const sdl::Photo& photo = camera.shoot(device.stage());
+            const float pixel = static_cast<float>(width) / stageRect.w;  // to a unit
+            const Matrix back = turn.inverse();
+            const float share = swing.alpha / 255.0F;
+            int looked = 0;
+            for (float y = 120; y < 360; y += 10) {
+                for (float x = 200; x < 680; x += 10) {
+                    const Point at = back(Point{x + 0.5F / pixel, y + 0.5F / pixel});
+                    const float across = (at.x - door.x) / door.w, down = (at.y - door.y) / door.h;
+                    if (across < 0.05F || across > 0.95F || down < 0.05F || down > 0.95F) continue;
+                    const auto column = static_cast<std::size_t>(x * pixel),
+                               row = static_cast<std::size_t>(y * pixel);
+                    const std::uint32_t shown = photo.pixels.at(row * photo.width + column);
+                    const auto over = [&](float picture, float below) {
+                        return below * (1 - share) + picture * share;
+                    };
+                    EXPECT_NEAR(shown >> 16U & 0xFFU, over(255 * across, 0x40), 12)
+                        << swing.name << " at " << width << ": red at " << x << ", " << y;
+                    EXPECT_NEAR(shown >> 8U & 0xFFU, over(255 * down, 0x20), 12)
+                        << swing.name << " at " << width << ": green at " << x << ", " << y;
+                    ++looked;
+                }
             }
+            EXPECT_GT(looked, 60) << swing.name;
         }
-        EXPECT_GT(looked, 60) << swing.name;
     }
 }
 
@@ -206,7 +226,8 @@ TEST(PainterTest, ATurnedPictureBlendsOverWhatIsUnderIt) {
     const Art under{.picture = wholeStageOf(sdl::Photo(8, 8, 0xFF402000), folder.path / "under.png")};
     const Rect dial{300, 160, 200, 160};
     const Blob gradient = gradientPng(200, 160, 160, folder.path / "dial.png");
-    const Matrix turn = Matrix::translation({400, 240}) * Matrix::rotation(30) * Matrix::translation({-400, -240});
+    const Matrix turn =
+        Matrix::translation({400, 240}) * Matrix::rotation(30) * Matrix::translation({-400, -240});
     for (const Turned& turned : turns) {
         HeadlessDevice device;
         device.stage().root().add(under);
@@ -244,7 +265,8 @@ TEST(PainterTest, ATurnedPictureBlendsOverWhatIsUnderIt) {
     }
 }
 
-// A faded picture with a transparency of its own lets through what lies under it by both: the fade and its own.
+// A faded picture with a transparency of its own lets through what lies under it by both: the fade and its
+// own.
 TEST(PainterTest, AFadedPictureLetsThroughWhatIsUnderItByItsFadeAndItsOwnTransparency) {
     struct Fade {
         float alpha;
@@ -258,7 +280,8 @@ TEST(PainterTest, AFadedPictureLetsThroughWhatIsUnderItByItsFadeAndItsOwnTranspa
     for (const Fade& fade : fades) {
         HeadlessDevice device;
         device.stage().root().add(under);
-        const Art art{.window = fade.window, .picture = Picture{.image = gradient, .box = view, .solid = view}};
+        const Art art{.window = fade.window,
+                      .picture = Picture{.image = gradient, .box = view, .solid = view}};
         device.stage().root().add(art).setAlpha(fade.alpha);
         sdl::Camera camera(400, 240);
         const sdl::Photo& photo = camera.shoot(device.stage());
@@ -280,9 +303,9 @@ TEST(PainterTest, AFadedPictureLetsThroughWhatIsUnderItByItsFadeAndItsOwnTranspa
     }
 }
 
-// A picture with a transparency of its own, stored smaller than it is shown, such as a glow growing over the way
-// out, is stretched before it is blended. Each point of it must blend over what is under it as the picture would
-// at that point, inside the stage, past its edges, through a window and adding light.
+// A picture with a transparency of its own, stored smaller than it is shown, such as a glow growing over the
+// way out, is stretched before it is blended. Each point of it must blend over what is under it as the
+// picture would at that point, inside the stage, past its edges, through a window and adding light.
 TEST(PainterTest, AStretchedPictureBlendsOverWhatIsUnderIt) {
     struct Stretch {
         const char* name;
@@ -322,8 +345,9 @@ TEST(PainterTest, AStretchedPictureBlendsOverWhatIsUnderIt) {
                     return std::clamp(255 * (part * count - 0.5F) / (count - 1), 0.0F, 255.0F);
                 };
                 // The window, the right half here, moves and grows with the picture.
-                const bool shows = !stretch.window || stretch.window->contains({(at.x - 400) / stretch.scale,
-                                                                                 (at.y - 240) / stretch.scale});
+                const bool shows =
+                    !stretch.window ||
+                    stretch.window->contains({(at.x - 400) / stretch.scale, (at.y - 240) / stretch.scale});
                 const float share = shows ? 160 / 255.0F : 0;
                 const auto expected = [&](float picture, float below) {
                     return std::min(255.0F, stretch.additive ? below + picture * share
@@ -341,8 +365,8 @@ TEST(PainterTest, AStretchedPictureBlendsOverWhatIsUnderIt) {
     }
 }
 
-// In play, a picture so faint that it is hardly seen, such as the way out beginning to fade in, does not hold up
-// the frames while it is decoded: they leave it out until it is. A still waits for it.
+// In play, a picture so faint that it is hardly seen, such as the way out beginning to fade in, does not hold
+// up the frames while it is decoded: they leave it out until it is. A still waits for it.
 TEST(PainterTest, InPlayAFaintPictureIsLeftOutUntilItIsDecoded) {
     const ScratchFolder folder;
     const Art under{.picture = wholeStageOf(sdl::Photo(8, 8, 0xFF402000), folder.path / "under.png")};
@@ -355,7 +379,9 @@ TEST(PainterTest, InPlayAFaintPictureIsLeftOutUntilItIsDecoded) {
         device.stage().root().add(under);
         device.stage().root().add(art).setAlpha(fade);
         sdl::Camera camera(400, 240, live);
-        const auto red = [&] { return camera.shoot(device.stage()).pixels.at(120 * 400 + 398) >> 16U & 0xFFU; };
+        const auto red = [&] {
+            return camera.shoot(device.stage()).pixels.at(120 * 400 + 398) >> 16U & 0xFFU;
+        };
         EXPECT_NEAR(red(), live ? below : shown, 3) << (live ? "live" : "still");
         std::this_thread::sleep_for(std::chrono::seconds(1));
         EXPECT_NEAR(red(), shown, 3) << (live ? "live" : "still") << ", once decoded";
@@ -383,7 +409,8 @@ TEST(PainterTest, OnlyALayerThatHidesTheWholeStageHidesWhatIsUnderIt) {
                   green = wholeStageOf(sdl::Photo(8, 8, 0xFF00C000), folder.path / "green.png");
     for (const Cover& cover : covers) {
         HeadlessDevice device;
-        const Art under{.picture = red}, over{.window = cover.window, .additive = cover.additive, .picture = green};
+        const Art under{.picture = red},
+            over{.window = cover.window, .additive = cover.additive, .picture = green};
         device.stage().root().add(under);
         Node& layer = device.stage().root().add(over);
         layer.setAlpha(cover.alpha);
