@@ -186,8 +186,11 @@ TEST(PainterTest, APictureSwungOnItsHingesShowsEachPartWhereTheSwingTakesIt) {
             const Matrix back = turn.inverse();
             const float share = swing.alpha / 255.0F;
             int looked = 0;
-            for (float y = 120; y < 360; y += 10) {
-                for (float x = 200; x < 680; x += 10) {
+            // Every ten units over the part of the stage that the swings reach.
+            for (int row10 = 12; row10 < 36; ++row10) {
+                for (int column10 = 20; column10 < 68; ++column10) {
+                    const float x = 10.0F * static_cast<float>(column10),
+                                y = 10.0F * static_cast<float>(row10);
                     const Point at = back(Point{x + 0.5F / pixel, y + 0.5F / pixel});
                     const float across = (at.x - door.x) / door.w, down = (at.y - door.y) / door.h;
                     if (across < 0.05F || across > 0.95F || down < 0.05F || down > 0.95F) continue;
