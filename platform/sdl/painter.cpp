@@ -195,30 +195,33 @@ bool Painter::blendStretched(SDL_Texture& texture, const SDL_Rect& from, const S
     // The software renderer blends a stretched picture by stretching it onto a picture that it makes for the
     // purpose and lets go at once, several megabytes a frame for a glow over the screen. Stretched onto a
     // scratch picture kept from frame to frame, it is blended whole in the same way.
-    if (!blendsOnScratch(texture)) return false;
-    const auto low = [](float value) { return static_cast<int>(std::floor(value)); };
-    const auto high = [](float value) { return static_cast<int>(std::ceil(value)); };
-    const SDL_Rect whole{low(onto.x), low(onto.y), high(onto.x + onto.w) - low(onto.x),
-                         high(onto.y + onto.h) - low(onto.y)};
-    SDL_Rect area = whole;
-    if (!drawable(area)) return true;  // none of it shows
-    if (area.w * area.h < fewestPixels || whole.w * whole.h > mostPixels) return false;
     SDL_Color colour{};
     SDL_GetTextureColorMod(&texture, &colour.r, &colour.g, &colour.b);
     SDL_GetTextureAlphaMod(&texture, &colour.a);
-    return blendThroughScratch(texture, whole, area, colour, [&] {
-        SDL_SetTextureColorMod(&texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(&texture, 255);
-        const SDL_FRect shifted{onto.x - static_cast<float>(whole.x), onto.y - static_cast<float>(whole.y),
+    return blendOnScratch(texture, onto, colour, [&](SDL_Point corner) {
+        const SDL_FRect shifted{onto.x - static_cast<float>(corner.x), onto.y - static_cast<float>(corner.y),
                                 onto.w, onto.h};
         SDL_RenderCopyF(&renderer_, &texture, &from, &shifted);
     });
 }
 
-bool Painter::blendsOnScratch(SDL_Texture& texture) const {
+bool Painter::blendOnScratch(SDL_Texture& texture, const SDL_FRect& bounds, SDL_Color colour,
+                             const std::function<void(SDL_Point corner)>& lay) {
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     SDL_GetTextureBlendMode(&texture, &blend);
-    return blend != SDL_BLENDMODE_NONE && software();
+    if (blend == SDL_BLENDMODE_NONE || !software()) return false;
+    const auto low = [](float value) { return static_cast<int>(std::floor(value)); };
+    const auto high = [](float value) { return static_cast<int>(std::ceil(value)); };
+    const SDL_Rect whole{low(bounds.x), low(bounds.y), high(bounds.x + bounds.w) - low(bounds.x),
+                         high(bounds.y + bounds.h) - low(bounds.y)};
+    SDL_Rect area = whole;
+    if (!drawable(area)) return true;  // none of it shows
+    if (area.w * area.h < fewestPixels || whole.w * whole.h > mostPixels) return false;
+    return blendThroughScratch(texture, whole, area, colour, [&] {
+        SDL_SetTextureColorMod(&texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(&texture, 255);
+        lay({whole.x, whole.y});
+    });
 }
 
 bool Painter::blendThroughScratch(SDL_Texture& texture, const SDL_Rect& whole, const SDL_Rect& area,
@@ -404,25 +407,11 @@ bool Painter::drawInStrips(SDL_Texture& texture, const Rect& box, const Matrix& 
     };
     // Stretched and blended at once, each strip would take the software renderer's slow path: the strips are
     // laid unblended on the scratch picture, which is blended whole.
-    if (blendsOnScratch(texture)) {
-        const Point corners[] = {at(0, 0), at(1, 0), at(0, 1), at(1, 1)};
-        const auto [left, right] = std::ranges::minmax(corners, {}, &Point::x);
-        const auto [upper, lower] = std::ranges::minmax(corners, {}, &Point::y);
-        const auto low = [](float value) { return static_cast<int>(std::floor(value)); };
-        const auto high = [](float value) { return static_cast<int>(std::ceil(value)); };
-        const SDL_Rect whole{low(left.x), low(upper.y), high(right.x) - low(left.x),
-                             high(lower.y) - low(upper.y)};
-        SDL_Rect area = whole;
-        if (!drawable(area)) return true;  // none of it shows
-        if (area.w * area.h >= fewestPixels && whole.w * whole.h <= mostPixels &&
-            blendThroughScratch(texture, whole, area, colour, [&] {
-                SDL_SetTextureColorMod(&texture, 255, 255, 255);
-                SDL_SetTextureAlphaMod(&texture, 255);
-                lay({whole.x, whole.y});
-            })) {
-            return true;
-        }
-    }
+    const Point corners[] = {at(0, 0), at(1, 0), at(0, 1), at(1, 1)};
+    const auto [left, right] = std::ranges::minmax(corners, {}, &Point::x);
+    const auto [upper, lower] = std::ranges::minmax(corners, {}, &Point::y);
+    if (blendOnScratch(texture, {left.x, upper.y, right.x - left.x, lower.y - upper.y}, colour, lay))
+        return true;
     SDL_SetTextureColorMod(&texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(&texture, colour.a);
     lay({0, 0});

@@ -43,9 +43,11 @@ private:
     /// says whether it did. The corners are moved.
     bool blendMapped(SDL_Texture& texture, std::vector<SDL_Vertex>& corners,
                      const std::vector<int>& triangles);
-    /// Whether the texture is blended and the renderer's slow paths for it are gone round on a scratch
-    /// picture.
-    bool blendsOnScratch(SDL_Texture& texture) const;
+    /// Blends what `lay` puts within `bounds`, in the target's pixels, by way of the scratch picture where
+    /// that is quicker, and says whether it did; nothing of it showing counts as done. `lay` is given the
+    /// target's point that is the scratch picture's corner, and draws the texture unblended and unfaded.
+    bool blendOnScratch(SDL_Texture& texture, const SDL_FRect& bounds, SDL_Color colour,
+                        const std::function<void(SDL_Point corner)>& lay);
     /// Clears the scratch picture over `whole`, which is in the target's pixels, lets `copy` put the texture
     /// on it unblended with the scratch's corner at `whole`'s, and blends the part of it over `area` onto the
     /// target as the texture would have been, in `colour`. False if there is no scratch picture to be had.
