@@ -1,5 +1,6 @@
 #include "platform/sdl/painter.h"
 
+#include <array>
 #include <functional>
 
 namespace mg::sdl {
@@ -90,6 +91,7 @@ void Painter::paint(Stage& stage) {
     // A scratch picture is kept only while something moves that needs it.
     turned_.letGoIfUnused();
     under_.letGoIfUnused();
+    std::erase_if(mirrored_, [](Mirrored& mirror) { return !std::exchange(mirror.used, false); });
 }
 
 SDL_Texture* Painter::Scratch::sized(SDL_Renderer& renderer, int width, int height) {
@@ -191,6 +193,51 @@ void Painter::drawUpright(SDL_Texture& texture, const Rect& box, SDL_Color colou
     if (!blendStretched(texture, from, onto)) SDL_RenderCopyF(&renderer_, &texture, &from, &onto);
 }
 
+SDL_Texture* Painter::mirrored(SDL_Texture& texture, int flip) {
+    Uint32 format = 0;
+    int width = 0, height = 0;
+    SDL_QueryTexture(&texture, &format, nullptr, &width, &height);
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_Color colour{};
+    SDL_GetTextureBlendMode(&texture, &blend);
+    SDL_GetTextureColorMod(&texture, &colour.r, &colour.g, &colour.b);
+    SDL_GetTextureAlphaMod(&texture, &colour.a);
+    if (SDL_GetTextureUserData(&texture) != &mirrored_) {
+        // A texture made where one that was mirrored lay is another picture: what was mirrored of that one
+        // goes.
+        std::erase_if(mirrored_, [&](const Mirrored& other) { return other.of == &texture; });
+        SDL_SetTextureUserData(&texture, &mirrored_);
+    }
+    auto found = std::ranges::find_if(
+        mirrored_, [&](const Mirrored& other) { return other.of == &texture && other.flip == flip; });
+    if (found == mirrored_.end()) {
+        Owned<SDL_Texture> made(
+            SDL_CreateTexture(&renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height));
+        if (!made) return nullptr;
+        {
+            const DrawingOn drawing(renderer_, *made);
+            SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(&texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(&texture, 255);
+            SDL_RenderCopyEx(&renderer_, &texture, nullptr, nullptr, 0, nullptr,
+                             static_cast<SDL_RendererFlip>(flip));
+        }
+        SDL_SetTextureBlendMode(&texture, blend);
+        SDL_SetTextureColorMod(&texture, colour.r, colour.g, colour.b);
+        SDL_SetTextureAlphaMod(&texture, colour.a);
+        SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
+        mirrored_.push_back({.of = &texture, .flip = flip, .texture = std::move(made)});
+        found = std::prev(mirrored_.end());
+    }
+    Mirrored& mirror = *found;
+    mirror.used = true;
+    SDL_Texture* const back = mirror.texture.get();
+    SDL_SetTextureBlendMode(back, blend);
+    SDL_SetTextureColorMod(back, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(back, colour.a);
+    return back;
+}
+
 bool Painter::blendStretched(SDL_Texture& texture, const SDL_Rect& from, const SDL_FRect& onto) {
     // The software renderer blends a stretched picture by stretching it onto a picture that it makes for the
     // purpose and lets go at once, several megabytes a frame for a glow over the screen. Stretched onto a
@@ -198,15 +245,19 @@ bool Painter::blendStretched(SDL_Texture& texture, const SDL_Rect& from, const S
     SDL_Color colour{};
     SDL_GetTextureColorMod(&texture, &colour.r, &colour.g, &colour.b);
     SDL_GetTextureAlphaMod(&texture, &colour.a);
-    return blendOnScratch(texture, onto, colour, [&](SDL_Point corner) {
-        const SDL_FRect shifted{onto.x - static_cast<float>(corner.x), onto.y - static_cast<float>(corner.y),
-                                onto.w, onto.h};
-        SDL_RenderCopyF(&renderer_, &texture, &from, &shifted);
-    });
+    // The copy covers its bounds, rounded out to whole pixels, but for a rim that its rounding leaves.
+    constexpr int rim = 3;
+    return blendOnScratch(texture, onto, colour,
+                          [&](SDL_Point corner) {
+                              const SDL_FRect shifted{onto.x - static_cast<float>(corner.x),
+                                                      onto.y - static_cast<float>(corner.y), onto.w, onto.h};
+                              SDL_RenderCopyF(&renderer_, &texture, &from, &shifted);
+                          },
+                          {.rim = rim});
 }
 
 bool Painter::blendOnScratch(SDL_Texture& texture, const SDL_FRect& bounds, SDL_Color colour,
-                             const std::function<void(SDL_Point corner)>& lay) {
+                             const std::function<void(SDL_Point corner)>& lay, Laying laying) {
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     SDL_GetTextureBlendMode(&texture, &blend);
     if (blend == SDL_BLENDMODE_NONE || !software()) return false;
@@ -216,26 +267,40 @@ bool Painter::blendOnScratch(SDL_Texture& texture, const SDL_FRect& bounds, SDL_
                          high(bounds.y + bounds.h) - low(bounds.y)};
     SDL_Rect area = whole;
     if (!drawable(area)) return true;  // none of it shows
-    if (area.w * area.h < fewestPixels || whole.w * whole.h > mostPixels) return false;
-    return blendThroughScratch(texture, whole, area, colour, [&] {
-        SDL_SetTextureColorMod(&texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(&texture, 255);
-        lay({whole.x, whole.y});
-    });
+    if ((laying.pieces == 1 && area.w * area.h < fewestPixels) || whole.w * whole.h > mostPixels)
+        return false;
+    return blendThroughScratch(
+        texture, whole, area, colour,
+        [&] {
+            SDL_SetTextureColorMod(&texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(&texture, 255);
+            lay({whole.x, whole.y});
+        },
+        laying.rim);
 }
 
 bool Painter::blendThroughScratch(SDL_Texture& texture, const SDL_Rect& whole, const SDL_Rect& area,
-                                  SDL_Color colour, const std::function<void()>& copy) {
+                                  SDL_Color colour, const std::function<void()>& copy,
+                                  std::optional<int> rim) {
     SDL_Texture* const scratch = turned_.sized(renderer_, whole.w, whole.h);
     if (!scratch) return false;
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     SDL_GetTextureBlendMode(&texture, &blend);
     {
         const DrawingOn drawing(renderer_, *scratch);
-        const SDL_Rect used{0, 0, whole.w, whole.h};
         SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
-        SDL_RenderFillRect(&renderer_, &used);
+        if (rim && 2 * *rim < std::min(whole.w, whole.h)) {
+            const int edge = *rim;
+            const std::array<SDL_Rect, 4> edges{SDL_Rect{0, 0, whole.w, edge},
+                                                SDL_Rect{0, whole.h - edge, whole.w, edge},
+                                                SDL_Rect{0, edge, edge, whole.h - 2 * edge},
+                                                SDL_Rect{whole.w - edge, edge, edge, whole.h - 2 * edge}};
+            SDL_RenderFillRects(&renderer_, edges.data(), static_cast<int>(edges.size()));
+        } else {
+            const SDL_Rect used{0, 0, whole.w, whole.h};
+            SDL_RenderFillRect(&renderer_, &used);
+        }
         SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_NONE);
         copy();
         SDL_SetTextureBlendMode(&texture, blend);
@@ -397,6 +462,12 @@ bool Painter::drawInStrips(SDL_Texture& texture, const Rect& box, const Matrix& 
             const int flip = (ends < onto ? alongFlip : 0) | (far < near ? acrossFlip : 0);
             if (flip == SDL_FLIP_NONE) {
                 SDL_RenderCopyF(&renderer_, &texture, &part, &place);
+            } else if (SDL_Texture* back = mirrored(texture, flip)) {
+                // The part of the mirrored picture that holds this strip.
+                SDL_Rect mirroredPart = part;
+                if ((flip & SDL_FLIP_HORIZONTAL) != 0) mirroredPart.x = width - part.x - part.w;
+                if ((flip & SDL_FLIP_VERTICAL) != 0) mirroredPart.y = height - part.y - part.h;
+                SDL_RenderCopyF(&renderer_, back, &mirroredPart, &place);
             } else {
                 SDL_RenderCopyExF(&renderer_, &texture, &part, &place, 0, nullptr,
                                   static_cast<SDL_RendererFlip>(flip));
@@ -410,7 +481,8 @@ bool Painter::drawInStrips(SDL_Texture& texture, const Rect& box, const Matrix& 
     const Point corners[] = {at(0, 0), at(1, 0), at(0, 1), at(1, 1)};
     const auto [left, right] = std::ranges::minmax(corners, {}, &Point::x);
     const auto [upper, lower] = std::ranges::minmax(corners, {}, &Point::y);
-    if (blendOnScratch(texture, {left.x, upper.y, right.x - left.x, lower.y - upper.y}, colour, lay))
+    if (blendOnScratch(texture, {left.x, upper.y, right.x - left.x, lower.y - upper.y}, colour, lay,
+                       {.pieces = strips}))
         return true;
     SDL_SetTextureColorMod(&texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(&texture, colour.a);

@@ -12,6 +12,15 @@ namespace mg::sdl {
 /// of the frames that come before it is decoded.
 enum class Pace { still, live };
 
+/// What is laid on a scratch picture on the way to the target.
+struct Laying {
+    /// Each of them would take the software renderer's slow path on its own, so that for more than one the
+    /// scratch picture is the quicker way at any size.
+    int pieces = 1;
+    /// They cover all of their bounds, rounded out to pixels, but for this many at its edges.
+    std::optional<int> rim;
+};
+
 class Painter {
 public:
     explicit Painter(SDL_Renderer& renderer, Pace pace = Pace::still) : renderer_(renderer), pace_(pace) {}
@@ -47,12 +56,14 @@ private:
     /// that is quicker, and says whether it did; nothing of it showing counts as done. `lay` is given the
     /// target's point that is the scratch picture's corner, and draws the texture unblended and unfaded.
     bool blendOnScratch(SDL_Texture& texture, const SDL_FRect& bounds, SDL_Color colour,
-                        const std::function<void(SDL_Point corner)>& lay);
-    /// Clears the scratch picture over `whole`, which is in the target's pixels, lets `copy` put the texture
-    /// on it unblended with the scratch's corner at `whole`'s, and blends the part of it over `area` onto the
-    /// target as the texture would have been, in `colour`. False if there is no scratch picture to be had.
+                        const std::function<void(SDL_Point corner)>& lay, Laying laying = {});
+    /// Clears the scratch picture over `whole`, which is in the target's pixels, or only its `rim` when the
+    /// copy covers the rest, lets `copy` put the texture on it unblended with the scratch's corner at
+    /// `whole`'s, and blends the part of it over `area` onto the target as the texture would have been, in
+    /// `colour`. False if there is no scratch picture to be had.
     bool blendThroughScratch(SDL_Texture& texture, const SDL_Rect& whole, const SDL_Rect& area,
-                             SDL_Color colour, const std::function<void()>& copy);
+                             SDL_Color colour, const std::function<void()>& copy,
+                             std::optional<int> rim = {});
 
     SDL_Renderer& renderer_;
     Pace pace_;
@@ -74,6 +85,19 @@ private:
     Scratch turned_{SDL_PIXELFORMAT_ARGB8888,
                     SDL_TEXTUREACCESS_TARGET};  ///< turned or stretched pictures are laid on it first
     Scratch under_{SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING};  ///< what lay under a faded picture
+    /// A picture mirrored whole, such as a door swung past square to the viewer: its strips are laid from it
+    /// as they are, where each would otherwise be mirrored on its own, the slowest copy there is. It is kept
+    /// while it is drawn.
+    struct Mirrored {
+        SDL_Texture* of =
+            nullptr;  ///< marked as its own, so that another made where it was is not taken for it
+        int flip = SDL_FLIP_NONE;
+        Owned<SDL_Texture> texture;
+        bool used = false;
+    };
+    std::vector<Mirrored> mirrored_;
+    /// The texture mirrored by `flip`, drawn as the texture now would be; null if it cannot be made.
+    SDL_Texture* mirrored(SDL_Texture& texture, int flip);
 };
 
 }  // namespace mg::sdl

@@ -22,14 +22,22 @@ SDL_Point shownSize(const Picture& picture, Point density) {
             std::max(1, static_cast<int>(std::lround(picture.box.h * density.y)))};
 }
 
-Owned<SDL_Texture> upload(SDL_Renderer& renderer, const SDL_Surface& surface, bool opaque) {
+Owned<SDL_Texture> newTexture(SDL_Renderer& renderer, SDL_Point size, bool opaque) {
     const Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
     Owned<SDL_Texture> texture(
-        SDL_CreateTexture(&renderer, format, SDL_TEXTUREACCESS_STREAMING, surface.w, surface.h));
-    SDL_UpdateTexture(texture.get(), nullptr, surface.pixels, surface.pitch);
+        SDL_CreateTexture(&renderer, format, SDL_TEXTUREACCESS_STREAMING, size.x, size.y));
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
 }
+
+Owned<SDL_Texture> upload(SDL_Renderer& renderer, const SDL_Surface& surface, bool opaque) {
+    Owned<SDL_Texture> texture = newTexture(renderer, {surface.w, surface.h}, opaque);
+    SDL_UpdateTexture(texture.get(), nullptr, surface.pixels, surface.pitch);
+    return texture;
+}
+
+/// About this many pixels of a texture are made between looks at the clock, a millisecond's work or less.
+constexpr int pixelsAtOnce = 256 * 1024;
 
 /// Only a picture stored this small is looked at for one colour: a drawing of any size has more.
 constexpr int flatPixels = 64 * 64;
@@ -239,10 +247,12 @@ void Textures::expect(const std::vector<Picture>& pictures) {
             queue_.push_back(part);
             waiting = true;
         }
-        if (waiting) ahead_.push_back(picture.image.id);
+        // What was decoded for an earlier scene but not yet made into a texture is made ahead as well.
+        if (waiting || wanted.canvas) ahead_.push_back(picture.image.id);
         // The likeliest picture to be stretched as it is shown, such as the blurred room behind this room's
         // close-ups, is stretched ahead as well.
-        if (!stretchAhead && wanted.undersized && wanted.opaque && !wanted.few) stretchAhead = picture.image.id;
+        if (!stretchAhead && wanted.undersized && wanted.opaque && !wanted.few)
+            stretchAhead = picture.image.id;
         if (waiting && (bytes += wanted.bytes) > aheadBytes) break;
     }
     if (stretchAhead && std::ranges::find(toStretch_, *stretchAhead) == toStretch_.end()) {
@@ -279,20 +289,45 @@ void Textures::trim() {
 void Textures::finish(Entry& entry) {
     if (!entry.canvas) return;
     for (const Decoding& part : entry.parts) part.get();
-    if (const auto surface = entry.canvas->result()) {
-        entry.texture = upload(renderer_, *surface, entry.opaque);
-        entry.flat = oneColour(*surface, entry.opaque);
-    }
-    entry.parts.clear();
-    entry.canvas.reset();
+    make(entry, std::nullopt);
 }
 
-bool Textures::ready(const Picture& picture) const {
-    const auto found = entries_.find(picture.image.id);
-    return found != entries_.end() &&
-           (found->second.texture || std::ranges::all_of(found->second.parts, [](const Decoding& part) {
-                return part.wait_for(Millis{0}) == std::future_status::ready;
-            }));
+bool Textures::make(Entry& entry, std::optional<std::chrono::steady_clock::time_point> until) {
+    if (!entry.canvas) return true;
+    if (!entry.making) {
+        entry.decoded = entry.canvas->result();
+        if (entry.decoded) {
+            entry.flat = oneColour(*entry.decoded, entry.opaque);
+            entry.making = newTexture(renderer_, {entry.decoded->w, entry.decoded->h}, entry.opaque);
+        }
+    }
+    if (entry.making) {
+        const SDL_Surface& surface = *entry.decoded;
+        const int band = std::max(1, pixelsAtOnce / surface.w);
+        while (entry.rowsMade < surface.h) {
+            if (until && entry.rowsMade > 0 && std::chrono::steady_clock::now() >= *until) return false;
+            const SDL_Rect rows{0, entry.rowsMade, surface.w, std::min(band, surface.h - entry.rowsMade)};
+            SDL_UpdateTexture(entry.making.get(), &rows,
+                              static_cast<const std::uint8_t*>(surface.pixels) +
+                                  static_cast<std::ptrdiff_t>(rows.y) * surface.pitch,
+                              surface.pitch);
+            entry.rowsMade += rows.h;
+        }
+        entry.texture = std::move(entry.making);
+    }
+    entry.decoded.reset();
+    entry.parts.clear();
+    entry.canvas.reset();
+    return true;
+}
+
+bool Textures::ready(const Picture& picture) {
+    Entry& found = entry(picture);
+    if (found.texture || !found.canvas) return true;
+    // Wanted now, it is made before what may be wanted later.
+    if (std::ranges::find(ahead_, picture.image.id) == ahead_.end())
+        ahead_.insert(ahead_.begin(), picture.image.id);
+    return false;
 }
 
 SDL_Texture* Textures::texture(const Picture& picture) {
@@ -312,14 +347,12 @@ std::optional<Millis> Textures::prepare(std::chrono::steady_clock::time_point un
     for (const std::uint64_t id : ahead_) {
         const auto found = entries_.find(id);
         if (found == entries_.end() || !found->second.canvas) continue;  // let go, or shown meanwhile
-        if (std::chrono::steady_clock::now() >= until) {
-            left.push_back(id);
-            again = Millis{0};
-        } else if (!decoded(found->second)) {
+        if (!decoded(found->second)) {
             left.push_back(id);
             again = again.value_or(decodingPoll);
-        } else {
-            finish(found->second);
+        } else if (std::chrono::steady_clock::now() >= until || !make(found->second, until)) {
+            left.push_back(id);  // out of time, or part made
+            again = Millis{0};
         }
     }
     ahead_ = std::move(left);
@@ -354,9 +387,9 @@ SDL_Texture* Textures::stretched(const Picture& picture) {
 void Textures::stretch(Entry& entry) {
     if (!entry.texture || entry.stretched || entry.flat) return;  // one colour is filled, not stretched
     const SDL_Point size = entry.shown;
-    Owned<SDL_Texture> made(SDL_CreateTexture(&renderer_,
-                                              entry.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
-                                              SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    Owned<SDL_Texture> made(
+        SDL_CreateTexture(&renderer_, entry.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                          SDL_TEXTUREACCESS_TARGET, size.x, size.y));
     if (!made) return;
     {
         const DrawingOn drawing(renderer_, *made);

@@ -32,19 +32,20 @@ public:
     void beginFrame(const std::vector<Stamp>& stamps);
     /// Waits for the picture if it must. Null for one that cannot be decoded.
     SDL_Texture* texture(const Picture& picture);
-    /// Whether `texture` would have the picture without waiting.
-    bool ready(const Picture& picture) const;
+    /// Whether the picture has its texture. One that has not is made ahead of what is only expected.
+    bool ready(const Picture& picture);
     /// Makes textures of pictures expected and decoded meanwhile, likeliest first, until `until`, so that the
-    /// frame that first shows them need not. How soon to come back: at once if there are more, after a while
-    /// if some are still decoding, never if none is left.
+    /// frame that first shows them need not; a large one is made a band of rows at a time, over as many calls
+    /// as it takes. How soon to come back: at once if there are more, after a while if some are still
+    /// decoding, never if none is left.
     std::optional<Millis> prepare(std::chrono::steady_clock::time_point until);
     /// The one colour of a picture that is a few pixels of it and nothing else, such as a dimming layer, once
     /// `texture` has given it: it is cheaper filled than stretched.
     std::optional<SDL_Color> flat(const Picture& picture);
     /// The picture's texture at the size its box is shown, once `prepare` has had time to stretch it there: a
     /// picture stored small and shown large, such as a blurred room behind a close-up or a soft glow, is
-    /// stretched once and then copied. Null until then, when the picture is to be stretched as it is drawn, and for a
-    /// picture that is not stored smaller than it is shown.
+    /// stretched once and then copied. Null until then, when the picture is to be stretched as it is drawn,
+    /// and for a picture that is not stored smaller than it is shown.
     SDL_Texture* stretched(const Picture& picture);
     /// The picture's silhouette, blurred. It reaches `glow.blur` units further on every side.
     SDL_Texture* halo(const Picture& picture, const Glow& glow);
@@ -52,9 +53,12 @@ public:
 private:
     using Decoding = std::shared_future<void>;
     struct Entry {
-        std::shared_ptr<Canvas> canvas;  ///< until it is decoded
+        std::shared_ptr<Canvas> canvas;  ///< until it has its texture
         std::vector<Decoding> parts;     ///< of its decoding, each run on the first thread that waits for it
-        Owned<SDL_Texture> texture;
+        Owned<SDL_Surface> decoded;      ///< while its texture is made
+        Owned<SDL_Texture> making;       ///< its texture, while its rows are made from the top
+        int rowsMade = 0;
+        Owned<SDL_Texture> texture;  ///< once all its rows are made
         std::optional<SDL_Color> flat;
         std::map<std::uint32_t, Owned<SDL_Texture>> halos;
         Owned<SDL_Texture> stretched;  ///< at the size shown
@@ -69,6 +73,9 @@ private:
     Entry& entry(const Picture& picture);
     /// Waits for the entry's decoding, if it is still decoding, and makes its texture.
     void finish(Entry& entry);
+    /// Makes the texture of a decoded entry, a band of rows at a time, until `until` if it is given. Whether
+    /// the texture is made.
+    bool make(Entry& entry, std::optional<std::chrono::steady_clock::time_point> until);
     void stretch(Entry& entry);
     void trim();
     void work(const std::stop_token& stop);

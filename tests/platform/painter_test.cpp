@@ -166,6 +166,8 @@ TEST(PainterTest, APictureSwungOnItsHingesShowsEachPartWhereTheSwingTakesIt) {
         {"a lid", {400, 180}, Matrix{{1, 0, 0, 0, 0.6F, 0, 0, 0.002F, 1}}, 255},
         {"a glass door", {300, 240}, Matrix{{0.7F, 0, 0, 0, 1, 0, 0.0015F, 0, 1}}, 160},
         {"a door seen flat", {300, 240}, Matrix{{0.6F, 0, 0, 0, 1, 0, 0, 0, 1}}, 160},
+        {"a glass door's back", {500, 240}, Matrix{{-0.6F, 0, 0, 0, 1, 0, -0.001F, 0, 1}}, 160},
+        {"a lid's back", {400, 300}, Matrix{{1, 0, 0, 0, -0.6F, 0, 0, -0.002F, 1}}, 255},
     };
     const ScratchFolder folder;
     const Art under{.picture = wholeStageOf(sdl::Photo(8, 8, 0xFF402000), folder.path / "under.png")};
@@ -368,26 +370,72 @@ TEST(PainterTest, AStretchedPictureBlendsOverWhatIsUnderIt) {
     }
 }
 
-// In play, a picture so faint that it is hardly seen, such as the way out beginning to fade in, does not hold
-// up the frames while it is decoded: they leave it out until it is. A still waits for it.
-TEST(PainterTest, InPlayAFaintPictureIsLeftOutUntilItIsDecoded) {
+// A stretched picture blended by way of the scratch picture leaves nothing there of one blended before it,
+// where rounding its bounds to pixels leaves a rim that its own copy does not cover.
+TEST(PainterTest, AStretchedPictureShowsNothingOfOneStretchedBeforeIt) {
     const ScratchFolder folder;
     const Art under{.picture = wholeStageOf(sdl::Photo(8, 8, 0xFF402000), folder.path / "under.png")};
-    const Blob view = gradientPng(1600, 960, 255, folder.path / "view.png");  // large enough to take a while
+    sdl::Photo blueish(8, 8, 0xA00000FF);
+    blueish.outline({2, 2, 4, 4}, 0xA00000F0);  // of more than one colour, so that it is stretched
+    blueish.save(folder.path / "blue.png");
+    const Art blue{.picture = Picture{.image = Blob::of(readFile(folder.path / "blue.png")),
+                                      .box = stageRect,
+                                      .solid = stageRect}};
+    const Rect glow{-150, -90, 301.3F, 181.7F};
+    const Art gradient{
+        .picture =
+            Picture{.image = gradientPng(10, 6, 160, folder.path / "glow.png"), .box = glow, .solid = glow}};
+    HeadlessDevice device;
+    device.stage().root().add(under);
+    Node& before = device.stage().root().add(blue);
+    sdl::Camera camera(800, 480);  // a pixel to a unit, so that the gradient is large enough for the scratch
+    camera.shoot(device.stage());  // the blue over all of the stage, stretched from a few pixels
+    before.remove();
+    for (const Point at : {Point{400.3F, 240.6F}, Point{399.7F, 241.5F}, Point{123.4F, 321.9F}}) {
+        Node& layer = device.stage().root().add(gradient);
+        layer.moveTo(at);
+        const sdl::Photo& photo = camera.shoot(device.stage());
+        layer.remove();
+        // The gradient's own blue, 0x80 at 160 of 255, is all the blue there may be.
+        int bluest = 0;
+        for (const std::uint32_t pixel : photo.pixels) bluest = std::max<int>(bluest, pixel & 0xFFU);
+        EXPECT_LE(bluest, 0x80 * 160 / 255 + 3) << "at " << at.x << ", " << at.y;
+    }
+}
+
+// In play, a picture so faint that it is hardly seen, such as the way out beginning to fade in, does not hold
+// up the frames while it is decoded and made into a texture: they leave it out until the painter has made it
+// in its spare time, a band of rows at a time, which must each come out where they belong. A still waits for
+// it.
+TEST(PainterTest, InPlayAFaintPictureIsLeftOutUntilItsTextureIsMadeInSpareTime) {
+    using namespace std::chrono_literals;
+    const ScratchFolder folder;
+    const Art under{.picture = wholeStageOf(sdl::Photo(8, 8, 0xFF402000), folder.path / "under.png")};
+    constexpr int width = 1600, height = 960;  // large enough to take a while, in many bands
+    const Blob view = gradientPng(width, height, 255, folder.path / "view.png");
     constexpr float fade = 0.1F;
-    const float below = 0x40, shown = 0x40 * (1 - fade) + 255 * fade;  // red at the stage's right edge
+    const auto faded = [](float channel, float below) { return below * (1 - fade) + channel * fade; };
     const Art art{.picture = Picture{.image = view, .box = stageRect, .solid = stageRect}};
     for (const bool live : {false, true}) {
         HeadlessDevice device;
         device.stage().root().add(under);
         device.stage().root().add(art).setAlpha(fade);
-        sdl::Camera camera(400, 240, live);
-        const auto red = [&] {
-            return camera.shoot(device.stage()).pixels.at(120 * 400 + 398) >> 16U & 0xFFU;
-        };
-        EXPECT_NEAR(red(), live ? below : shown, 3) << (live ? "live" : "still");
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        EXPECT_NEAR(red(), shown, 3) << (live ? "live" : "still") << ", once decoded";
+        sdl::Camera camera(width, height, live);
+        const auto red = [](std::uint32_t pixel) { return static_cast<float>(pixel >> 16U & 0xFFU); };
+        const auto green = [](std::uint32_t pixel) { return static_cast<float>(pixel >> 8U & 0xFFU); };
+        const std::string shot = live ? "live" : "still";
+        const std::uint32_t first = camera.shoot(device.stage()).pixels.at(height / 2 * width + width - 2);
+        EXPECT_NEAR(red(first), live ? 0x40 : faded(255, 0x40), 3) << shot;
+        // Each round has a few milliseconds, as between the frames of a scene that moves.
+        int rounds = 0;
+        for (; rounds < 2000 && camera.useSpareTime(1s) < 500ms; ++rounds) std::this_thread::sleep_for(1ms);
+        EXPECT_LT(rounds, 2000) << shot << ": the painter never made its texture";
+        const sdl::Photo& photo = camera.shoot(device.stage());
+        for (int y = 0; y < height; y += 37) {
+            const std::uint32_t shown = photo.pixels.at(y * width + width - 2);
+            EXPECT_NEAR(red(shown), faded(255, 0x40), 3) << shot << ", once made, at row " << y;
+            EXPECT_NEAR(green(shown), faded(255.0F * y / (height - 1), 0x20), 3) << shot << ", at row " << y;
+        }
     }
 }
 
