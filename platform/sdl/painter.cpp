@@ -33,6 +33,26 @@ bool coversStage(const Stamp& stamp) {
            stamp.toStage(stamp.picture->box).intersection(stageRect) == stageRect;
 }
 
+/// How a texture is laid: its blending, and the colour it is tinted and faded by.
+struct Look {
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_Color colour{255, 255, 255, 255};
+};
+
+Look lookOf(SDL_Texture& texture) {
+    Look look;
+    SDL_GetTextureBlendMode(&texture, &look.blend);
+    SDL_GetTextureColorMod(&texture, &look.colour.r, &look.colour.g, &look.colour.b);
+    SDL_GetTextureAlphaMod(&texture, &look.colour.a);
+    return look;
+}
+
+void give(SDL_Texture& texture, const Look& look) {
+    SDL_SetTextureBlendMode(&texture, look.blend);
+    SDL_SetTextureColorMod(&texture, look.colour.r, look.colour.g, look.colour.b);
+    SDL_SetTextureAlphaMod(&texture, look.colour.a);
+}
+
 }  // namespace
 
 Textures& Painter::textures() {
@@ -197,11 +217,7 @@ SDL_Texture* Painter::mirrored(SDL_Texture& texture, int flip) {
     Uint32 format = 0;
     int width = 0, height = 0;
     SDL_QueryTexture(&texture, &format, nullptr, &width, &height);
-    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-    SDL_Color colour{};
-    SDL_GetTextureBlendMode(&texture, &blend);
-    SDL_GetTextureColorMod(&texture, &colour.r, &colour.g, &colour.b);
-    SDL_GetTextureAlphaMod(&texture, &colour.a);
+    const Look look = lookOf(texture);
     if (SDL_GetTextureUserData(&texture) != &mirrored_) {
         // A texture made where one that was mirrored lay is another picture: what was mirrored of that one
         // goes.
@@ -216,35 +232,26 @@ SDL_Texture* Painter::mirrored(SDL_Texture& texture, int flip) {
         if (!made) return nullptr;
         {
             const DrawingOn drawing(renderer_, *made);
-            SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_NONE);
-            SDL_SetTextureColorMod(&texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(&texture, 255);
+            give(texture, Look{});  // copied as it is
             SDL_RenderCopyEx(&renderer_, &texture, nullptr, nullptr, 0, nullptr,
                              static_cast<SDL_RendererFlip>(flip));
         }
-        SDL_SetTextureBlendMode(&texture, blend);
-        SDL_SetTextureColorMod(&texture, colour.r, colour.g, colour.b);
-        SDL_SetTextureAlphaMod(&texture, colour.a);
+        give(texture, look);
         SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
         mirrored_.push_back({.of = &texture, .flip = flip, .texture = std::move(made)});
         found = std::prev(mirrored_.end());
     }
     Mirrored& mirror = *found;
     mirror.used = true;
-    SDL_Texture* const back = mirror.texture.get();
-    SDL_SetTextureBlendMode(back, blend);
-    SDL_SetTextureColorMod(back, colour.r, colour.g, colour.b);
-    SDL_SetTextureAlphaMod(back, colour.a);
-    return back;
+    give(*mirror.texture, look);
+    return mirror.texture.get();
 }
 
 bool Painter::blendStretched(SDL_Texture& texture, const SDL_Rect& from, const SDL_FRect& onto) {
     // The software renderer blends a stretched picture by stretching it onto a picture that it makes for the
     // purpose and lets go at once, several megabytes a frame for a glow over the screen. Stretched onto a
     // scratch picture kept from frame to frame, it is blended whole in the same way.
-    SDL_Color colour{};
-    SDL_GetTextureColorMod(&texture, &colour.r, &colour.g, &colour.b);
-    SDL_GetTextureAlphaMod(&texture, &colour.a);
+    const SDL_Color colour = lookOf(texture).colour;
     // The copy covers its bounds, rounded out to whole pixels, but for a rim that its rounding leaves.
     constexpr int rim = 3;
     return blendOnScratch(texture, onto, colour,
@@ -305,9 +312,7 @@ bool Painter::blendThroughScratch(SDL_Texture& texture, const SDL_Rect& whole, c
         copy();
         SDL_SetTextureBlendMode(&texture, blend);
     }
-    SDL_SetTextureBlendMode(scratch, blend);
-    SDL_SetTextureColorMod(scratch, colour.r, colour.g, colour.b);
-    SDL_SetTextureAlphaMod(scratch, colour.a);
+    give(*scratch, {blend, colour});
     const SDL_Rect shown{area.x - whole.x, area.y - whole.y, area.w, area.h};
     SDL_RenderCopy(&renderer_, scratch, &shown, &area);
     return true;
