@@ -214,6 +214,7 @@ Textures::Entry& Textures::entry(const Picture& picture) {
         bytes_ += found.bytes;
     }
     found.lastUse = frame_;
+    found.rank = 0;
     return found;
 }
 
@@ -229,6 +230,7 @@ void Textures::expect(const std::vector<Picture>& pictures) {
         if (known != entries_.end() && known->second.lastUse == frame_) continue;
         const std::uint64_t usedBefore = known != entries_.end() ? known->second.lastUse : 0;
         Entry& wanted = entry(picture);
+        wanted.rank = static_cast<std::size_t>(&picture - pictures.data());
         // No more is wanted than the cache keeps, or what is wanted first would be let go for what comes
         // later.
         if ((held += wanted.bytes) > keptBytes) {
@@ -278,9 +280,12 @@ void Textures::beginFrame(const std::vector<Stamp>& stamps) {
 
 void Textures::trim() {
     if (bytes_ <= keptBytes) return;
-    std::multimap<std::uint64_t, std::uint64_t> byAge;
-    for (const auto& [id, kept] : entries_) byAge.emplace(kept.lastUse, id);
-    for (const auto& [lastUse, id] : byAge) {
+    // Oldest first, and of what was used together, what was expected last.
+    std::multimap<std::pair<std::uint64_t, std::ptrdiff_t>, std::uint64_t> byAge;
+    for (const auto& [id, kept] : entries_)
+        byAge.emplace(std::pair{kept.lastUse, -static_cast<std::ptrdiff_t>(kept.rank)}, id);
+    for (const auto& [use, id] : byAge) {
+        const std::uint64_t lastUse = use.first;
         if (bytes_ <= keptBytes || lastUse == frame_) break;
         bytes_ -= entries_.extract(id).mapped().bytes;
     }

@@ -67,6 +67,9 @@ private:
         bool few = false;         ///< a few pixels, such as a smooth wash of light or one colour
         std::size_t bytes = 0;
         std::uint64_t lastUse = 0;
+        /// Its place in what was expected when it was last used; 0 for what was drawn. Of what was last used
+        /// together, the likeliest to be wanted goes last.
+        std::size_t rank = 0;
         bool opaque = false;
     };
 
