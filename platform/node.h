@@ -37,6 +37,8 @@ struct Glow {
     std::uint32_t colour = 0xFFFFFF;
     float alpha = 1, blur = 0, strength = 1;
     int quality = 1;
+
+    friend bool operator==(const Glow&, const Glow&) = default;
 };
 
 /// State that lives as long as the node it is attached to, and outlasts that node's children.

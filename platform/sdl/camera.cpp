@@ -67,6 +67,10 @@ Millis Camera::useSpareTime(Millis sleep) {
     return works_->painter.useSpareTime(sleep);
 }
 
+void Camera::repaintAll() {
+    works_->painter.repaintAll();
+}
+
 const Photo& Camera::shoot(Stage& stage) {
     works_->painter.paint(stage);
     SDL_RenderFlush(works_->renderer.get());

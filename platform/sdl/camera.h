@@ -26,8 +26,11 @@ public:
     /// `Pace`); else each picture shows all of the stage.
     explicit Camera(int width = 1600, int height = 960, bool live = false);
     ~Camera();
-    /// The photo is valid until the next one is taken.
+    /// The photo is valid until the next one is taken. Like the window, the camera paints over only what
+    /// changed since the last one.
     const Photo& shoot(Stage& stage);
+    /// Paints the whole of the next photo, as the first is painted.
+    void repaintAll();
     /// As the window does between pictures: see Painter::useSpareTime.
     Millis useSpareTime(Millis sleep);
 

@@ -1,6 +1,7 @@
 #include "platform/sdl/painter.h"
 
 #include <array>
+#include <cmath>
 #include <functional>
 
 namespace mg::sdl {
@@ -104,14 +105,90 @@ void Painter::paint(Stage& stage) {
     std::vector<Stamp> wanted(shows, stamps.end());
     wanted.insert(wanted.end(), stamps.begin(), shows);
     textures_->beginFrame(wanted);
-    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(&renderer_);
-    std::for_each(shows, stamps.end(), [this](const Stamp& stamp) { draw(stamp); });
-    SDL_RenderSetClipRect(&renderer_, nullptr);
+
+    std::vector<Laid> laid;
+    laid.reserve(static_cast<std::size_t>(stamps.end() - shows));
+    for (auto stamp = shows; stamp != stamps.end(); ++stamp) laid.push_back({*stamp, boundsOf(*stamp)});
+    const std::optional<SDL_Rect> damage = changedSince(laid);
+    if (damage) {
+        SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+        SDL_RenderSetClipRect(&renderer_, nullptr);
+        SDL_RenderFillRect(&renderer_, &*damage);
+        for (Laid& layer : laid) {
+            if (SDL_HasIntersection(&layer.bounds, &*damage)) layer.drawn = draw(layer.stamp, damage);
+        }
+        SDL_RenderSetClipRect(&renderer_, nullptr);
+    }
+    if (software()) {
+        laid_ = std::move(laid);
+        SDL_GetRendererOutputSize(&renderer_, &laidSize_.x, &laidSize_.y);
+    }
     // A scratch picture is kept only while something moves that needs it.
     turned_.letGoIfUnused();
     under_.letGoIfUnused();
     std::erase_if(mirrored_, [](Mirrored& mirror) { return !std::exchange(mirror.used, false); });
+}
+
+SDL_Rect Painter::boundsOf(const Stamp& stamp) {
+    const float margin = stamp.halo ? stamp.halo->blur : 0;
+    const Rect& box = stamp.picture->box;
+    const Rect reach{box.x - margin, box.y - margin, box.w + 2 * margin, box.h + 2 * margin};
+    const Matrix stretch = Matrix::scaling(textures_->density().x, textures_->density().y);
+    const Rect on = stretch(stamp.toStage(reach).intersection(stamp.window));
+    // Rounded out, with a pixel more for the filter.
+    const auto low = [](float value) { return static_cast<int>(std::floor(value)) - 1; };
+    const auto high = [](float value) { return static_cast<int>(std::ceil(value)) + 1; };
+    if (on.empty() || !std::isfinite(on.x) || !std::isfinite(on.y)) return {};
+    return {low(on.x), low(on.y), high(on.right()) - low(on.x), high(on.bottom()) - low(on.y)};
+}
+
+std::optional<SDL_Rect> Painter::changedSince(const std::vector<Laid>& now) const {
+    SDL_Rect target{};
+    SDL_GetRendererOutputSize(&renderer_, &target.w, &target.h);
+    if (!laid_ || !software() || laidSize_.x != target.w || laidSize_.y != target.h) return target;
+    const auto same = [](const Stamp& a, const Stamp& b) {
+        return a.picture->image.id == b.picture->image.id && a.picture->box == b.picture->box &&
+               a.toStage == b.toStage && a.window == b.window && a.alpha == b.alpha && a.shade == b.shade &&
+               a.additive == b.additive && a.halo == b.halo;
+    };
+    std::optional<SDL_Rect> damage;
+    const auto add = [&damage](const SDL_Rect& bounds) {
+        if (SDL_RectEmpty(&bounds)) return;
+        if (damage) {
+            SDL_UnionRect(&*damage, &bounds, &*damage);
+        } else {
+            damage = bounds;
+        }
+    };
+    const std::vector<Laid>& before = *laid_;
+    const auto compare = [&](const Laid& was, const Laid& is) {
+        if (!same(was.stamp, is.stamp)) {
+            add(was.bounds);
+            add(is.bounds);
+        } else if (!was.drawn) {
+            add(is.bounds);
+        }
+    };
+    if (before.size() == now.size()) {
+        // Layer by layer: a pixel that no changed layer touches is made of the same layers as before.
+        for (std::size_t i = 0; i < now.size(); ++i) compare(before[i], now[i]);
+    } else {
+        // Layers came or went: what lies between the layers that stayed at either end is all new.
+        std::size_t first = 0;
+        while (first < before.size() && first < now.size() && same(before[first].stamp, now[first].stamp))
+            compare(before[first], now[first]), ++first;
+        std::size_t last = 0;
+        while (last < before.size() - first && last < now.size() - first &&
+               same(before[before.size() - 1 - last].stamp, now[now.size() - 1 - last].stamp)) {
+            compare(before[before.size() - 1 - last], now[now.size() - 1 - last]);
+            ++last;
+        }
+        for (std::size_t i = first; i < before.size() - last; ++i) add(before[i].bounds);
+        for (std::size_t i = first; i < now.size() - last; ++i) add(now[i].bounds);
+    }
+    if (damage && !SDL_IntersectRect(&*damage, &target, &*damage)) return std::nullopt;
+    return damage;
 }
 
 SDL_Texture* Painter::Scratch::sized(SDL_Renderer& renderer, int width, int height) {
@@ -133,20 +210,22 @@ void Painter::Scratch::letGoIfUnused() {
     }
 }
 
-void Painter::draw(const Stamp& stamp) {
+bool Painter::draw(const Stamp& stamp, const std::optional<SDL_Rect>& damage) {
     constexpr float faint = 0.125F;
-    if (byte(stamp.alpha) == 0) return;  // faded out, it shows nothing
+    if (byte(stamp.alpha) == 0) return true;  // faded out, it shows nothing
     const Picture& picture = *stamp.picture;
-    if (pace_ == Pace::live && stamp.alpha < faint && !stamp.halo && !textures_->ready(picture)) return;
+    if (pace_ == Pace::live && stamp.alpha < faint && !stamp.halo && !textures_->ready(picture)) return false;
     SDL_Texture* texture = stamp.halo ? textures_->halo(picture, *stamp.halo) : textures_->texture(picture);
-    if (!texture) return;
+    if (!texture) return true;  // it cannot be decoded, and never will be
     const float margin = stamp.halo ? stamp.halo->blur : 0;
     const Rect box{picture.box.x - margin, picture.box.y - margin, picture.box.w + 2 * margin,
                    picture.box.h + 2 * margin};
 
     const Matrix stretch = Matrix::scaling(textures_->density().x, textures_->density().y);
-    const SDL_Rect window = inPixels(stretch(stamp.window));
-    SDL_RenderSetClipRect(&renderer_, stamp.window == stageRect ? nullptr : &window);
+    SDL_Rect clip = inPixels(stretch(stamp.window));
+    window_ = clip;
+    if (damage && !SDL_IntersectRect(&clip, &*damage, &clip)) return true;  // none of it is painted over
+    SDL_RenderSetClipRect(&renderer_, stamp.window == stageRect && !damage ? nullptr : &clip);
     const SDL_Color colour{byte(stamp.shade), byte(stamp.shade), byte(stamp.shade), byte(stamp.alpha)};
     const bool hidesAll = hidesWhatIsUnder(stamp);
     const Matrix toTarget = stretch * stamp.toStage;
@@ -177,6 +256,7 @@ void Painter::draw(const Stamp& stamp) {
     } else {
         drawWarped(*texture, box, toTarget, colour);
     }
+    return true;
 }
 
 void Painter::drawUpright(SDL_Texture& texture, const Rect& box, SDL_Color colour) {
@@ -274,7 +354,7 @@ bool Painter::blendOnScratch(SDL_Texture& texture, const SDL_FRect& bounds, SDL_
                          high(bounds.y + bounds.h) - low(bounds.y)};
     SDL_Rect area = whole;
     if (!drawable(area)) return true;  // none of it shows
-    if ((laying.pieces == 1 && area.w * area.h < fewestPixels) || whole.w * whole.h > mostPixels)
+    if ((laying.pieces == 1 && shownPixels(whole) < fewestPixels) || whole.w * whole.h > mostPixels)
         return false;
     return blendThroughScratch(
         texture, whole, area, colour,
@@ -330,7 +410,7 @@ bool Painter::blendFaded(SDL_Texture& texture, const Rect& box, SDL_Color colour
     if (!SDL_ISPIXELFORMAT_ALPHA(format)) return false;
     SDL_Rect area = inPixels(box);
     if (!drawable(area)) return true;  // none of it shows
-    if (area.w * area.h < fewestPixels) return false;
+    if (shownPixels(inPixels(box)) < fewestPixels) return false;
     SDL_Texture* const under = under_.sized(renderer_, area.w, area.h);
     if (!under) return false;
     const SDL_Rect kept{0, 0, area.w, area.h};
@@ -355,6 +435,14 @@ bool Painter::drawable(SDL_Rect& area) const {
         SDL_GetRendererOutputSize(&renderer_, &bounds.w, &bounds.h);
     }
     return SDL_IntersectRect(&area, &bounds, &area) == SDL_TRUE;
+}
+
+int Painter::shownPixels(SDL_Rect area) const {
+    SDL_Rect target{};
+    SDL_GetRendererOutputSize(&renderer_, &target.w, &target.h);
+    return SDL_IntersectRect(&area, &window_, &area) && SDL_IntersectRect(&area, &target, &area)
+               ? area.w * area.h
+               : 0;
 }
 
 bool Painter::software() const {

@@ -30,10 +30,26 @@ public:
     /// Spends some of the time until the next picture on what is likely to be shown after it. Returns how
     /// long is left to wait, which is less if there is more to do soon.
     Millis useSpareTime(Millis sleep);
+    /// Paints the whole of the next picture, where the target may no longer hold the last one, such as a
+    /// window that was covered or resized.
+    void repaintAll() { laid_.reset(); }
 
 private:
+    /// A stamp as the last picture laid it, and the pixels of the target that it may have touched.
+    struct Laid {
+        Stamp stamp;
+        SDL_Rect bounds{};
+        bool drawn = true;  ///< false if it was left out, so that its place is not yet as it should be
+    };
+
     Textures& textures();
-    void draw(const Stamp& stamp);
+    /// The pixels of the target that the stamp may touch, rounded out.
+    SDL_Rect boundsOf(const Stamp& stamp);
+    /// What differs on the target between the last picture and one of `now`, which holds their bounds;
+    /// nothing if they look the same, the whole target if the last one is not there to paint over.
+    std::optional<SDL_Rect> changedSince(const std::vector<Laid>& now) const;
+    /// Draws the stamp within `damage`, if it is given, and says whether it drew all that shows of it.
+    bool draw(const Stamp& stamp, const std::optional<SDL_Rect>& damage);
     void drawUpright(SDL_Texture& texture, const Rect& box, SDL_Color colour);
     /// Blends the texels `from` stretched `onto` the target by way of a scratch picture, where that is
     /// quicker, and says whether it did.
@@ -42,6 +58,9 @@ private:
     bool blendFaded(SDL_Texture& texture, const Rect& box, SDL_Color colour);
     /// Cuts the area down to what the clip, or else the target, lets be drawn; false if nothing is left.
     bool drawable(SDL_Rect& area) const;
+    /// How many pixels of `area` show of the stamp being drawn, within its window on the target, however
+    /// little of the target is being painted over: the way a picture is drawn must not depend on that.
+    int shownPixels(SDL_Rect area) const;
     /// Whether the renderer draws on the processor, whose slow paths the painter goes round.
     bool software() const;
     void drawWarped(SDL_Texture& texture, const Rect& box, const Matrix& toTarget, SDL_Color colour);
@@ -70,6 +89,11 @@ private:
     std::optional<Textures> textures_;
     std::optional<std::vector<Picture>> expected_;  ///< till there is time to queue it
     std::vector<Picture> shown_;                    ///< in the last picture, while something is expected
+    /// What the last picture laid on a target that keeps its pixels, as the software renderer's does:
+    /// only what changed is painted over.
+    std::optional<std::vector<Laid>> laid_;
+    SDL_Point laidSize_{};
+    SDL_Rect window_{};  ///< the window of the stamp being drawn, in the target's pixels
     /// A picture the painter draws on on the way to the target, grown to the largest asked for.
     struct Scratch {
         Uint32 format;

@@ -110,7 +110,10 @@ void Window::run() {
 void Window::step(std::optional<Millis> patience) {
     Works& works = *works_;
     const bool changed = stage().takeChanged();
-    if (std::exchange(works.exposed, false) || changed) {
+    const bool exposed = std::exchange(works.exposed, false);
+    if (exposed || changed) {
+        // A window event may have cost the window what it showed.
+        if (exposed) works.painter.repaintAll();
         works.painter.paint(stage());
         SDL_RenderPresent(works.renderer.get());
     }

@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <random>
 #include <thread>
 
 #include "../scratch_folder.h"
@@ -435,6 +436,82 @@ TEST(PainterTest, InPlayAFaintPictureIsLeftOutUntilItsTextureIsMadeInSpareTime) 
             const std::uint32_t shown = photo.pixels.at(y * width + width - 2);
             EXPECT_NEAR(red(shown), faded(255, 0x40), 3) << shot << ", once made, at row " << y;
             EXPECT_NEAR(green(shown), faded(255.0F * y / (height - 1), 0x20), 3) << shot << ", at row " << y;
+        }
+    }
+}
+
+// A camera, as the window does, keeps its picture and paints over only what changed since the last. Whatever
+// changes between two pictures, a layer moved, grown, mirrored, faded, glowing, hidden, raised, added or
+// taken away, in a window or not, each must look as a fresh camera paints it whole.
+TEST(PainterTest, PaintedOverWhereItChangedAPictureLooksAsItDoesPaintedWhole) {
+    const ScratchFolder folder;
+    const Art backdrop{.picture = Picture{.image = gradientPng(160, 96, 255, folder.path / "backdrop.png"),
+                                          .box = stageRect,
+                                          .solid = stageRect,
+                                          .opaque = true}};
+    std::vector<Art> layers;
+    for (int i = 0; i < 6; ++i) {
+        const Rect box{-40, -30, 80.0F + 30.0F * static_cast<float>(i), 60};
+        Art art{.name = "layer" + std::to_string(i),
+                .picture = Picture{
+                    .image = gradientPng(40 + 10 * i, 30, 160, folder.path / (std::to_string(i) + ".png")),
+                    .box = box,
+                    .solid = box}};
+        if (i == 5) art.window = Rect{200, 100, 300, 200};
+        layers.push_back(art);
+    }
+    HeadlessDevice device;
+    Node& root = device.stage().root();
+    root.add(backdrop);
+    std::vector<Node*> nodes;
+    for (const Art& art : layers) nodes.push_back(&root.add(art));
+    sdl::Camera kept(400, 240);
+    std::mt19937 dice(11);
+    const auto roll = [&dice](int below) { return static_cast<int>(dice() % static_cast<unsigned>(below)); };
+    for (int step = 0; step < 80; ++step) {
+        const int which = roll(static_cast<int>(nodes.size()));
+        Node& node = *nodes[which];
+        switch (roll(8)) {
+        case 0:
+            node.moveTo({static_cast<float>(roll(900) - 50), static_cast<float>(roll(560) - 40)});
+            break;
+        case 1:
+            node.setScale(
+                {0.3F + 0.2F * static_cast<float>(roll(12)), 0.5F + 0.25F * static_cast<float>(roll(6))});
+            break;
+        case 2:
+            node.setScale({-1, 1});
+            break;
+        case 3:
+            node.setAlpha(0.1F * static_cast<float>(roll(11)));
+            break;
+        case 4:
+            node.setVisible(!node.visible());
+            break;
+        case 5:
+            node.raise();
+            break;
+        case 6:
+            node.setGlow(roll(2) == 0 ? std::nullopt
+                                      : std::optional<Glow>(Glow{.colour = 0x40C0FF, .blur = 12}));
+            break;
+        default:
+            node.remove();
+            nodes[which] = &root.add(layers[which]);
+            nodes[which]->moveTo({static_cast<float>(roll(800)), static_cast<float>(roll(480))});
+            break;
+        }
+        const sdl::Photo& painted = kept.shoot(device.stage());
+        sdl::Camera fresh(400, 240);
+        // A picture stretched under a clip, as the software renderer stretches it, is sampled a little off
+        // from where it is sampled whole.
+        constexpr unsigned sampling = 6;
+        const sdl::Photo& whole = fresh.shoot(device.stage());
+        for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+            for (const unsigned shift : {0U, 8U, 16U}) {
+                ASSERT_NEAR(painted.pixels[i] >> shift & 0xFFU, whole.pixels[i] >> shift & 0xFFU, sampling)
+                    << "after step " << step << ", at pixel " << i % whole.width << ", " << i / whole.width;
+            }
         }
     }
 }

@@ -237,7 +237,8 @@ How:
   software renderer into a 1280 × 768 picture, as the window draws when something changed. A frame's time
   is all the game's thread did for it: the tick, the touch and the scene that it built, and the drawing.
   Each touch of the route comes 300 ms after the one before, or once the game is at rest if that is later.
-  A still room's frame: the first room at rest, drawn again and again.
+  A still room's frame: the first room at rest, drawn whole again and again, where the frames of play
+  paint over only what changed.
 - A still room: the game in its window, in the level's first room; CPU time of all its threads.
 - Peak memory: the largest resident size of the window probe and of the route probe.
 - Growth: the game on the headless device, drawn by the same painter, with each level opened from level

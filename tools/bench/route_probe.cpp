@@ -1,4 +1,4 @@
-// Says "still_frame" (ms to draw the first room at rest), then over
+// Says "still_frame" (ms to draw the whole of the first room at rest), then over
 // the route: "touches", "frames", "p99" and "worst" (ms), "over" (frames over 16.7 ms) and "failed_at" (the
 // line that did not hold, if any); "peak" (MiB), and "decode" (ms for one of the "backdrops").
 #include <fstream>
@@ -62,11 +62,14 @@ public:
         return millisSince(start);
     }
 
-    /// The median of `count` drawings of the stage as it is.
+    /// The median of `count` drawings of the whole stage as it is.
     double stillFrame(int count) {
         std::vector<double> times;
         times.reserve(count);
-        for (int i = 0; i < count; ++i) times.push_back(draw());
+        for (int i = 0; i < count; ++i) {
+            camera_.repaintAll();
+            times.push_back(draw());
+        }
         return median(times);
     }
 
