@@ -382,11 +382,13 @@ std::optional<Millis> Textures::prepare(std::chrono::steady_clock::time_point un
 
 SDL_Texture* Textures::stretched(const Picture& picture) {
     Entry& found = entry(picture);
-    if (found.stretched || !found.undersized || found.flat) return found.stretched.get();
-    if (std::ranges::find(toStretch_, picture.image.id) == toStretch_.end()) {
-        toStretch_.push_back(picture.image.id);
+    if (!found.stretched && found.undersized) {
+        // Stretched into a picture of its own, it costs about what it would stretched onto the scratch
+        // picture, and much less than stretched as it is faded; the frames after copy it.
+        finish(found);
+        stretch(found);
     }
-    return nullptr;
+    return found.stretched.get();
 }
 
 void Textures::stretch(Entry& entry) {

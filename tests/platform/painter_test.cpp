@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <webp/encode.h>
 #include <random>
 #include <thread>
 
@@ -121,29 +122,56 @@ Blob gradientPng(int width, int height, Uint8 alpha, const std::filesystem::path
     return Blob::of(readFile(file));
 }
 
+/// The same gradient as a WebP picture, whose stored size the painter knows without decoding it.
+Blob gradientWebp(int width, int height, Uint8 alpha) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            pixels[static_cast<std::size_t>(y) * width + x] = static_cast<std::uint32_t>(
+                alpha << 24 | 255 * x / (width - 1) << 16 | 255 * y / (height - 1) << 8 | 0x80);
+        }
+    }
+    std::uint8_t* encoded = nullptr;
+    const std::size_t size = WebPEncodeLosslessBGRA(reinterpret_cast<const std::uint8_t*>(pixels.data()),
+                                                    width, height, width * 4, &encoded);
+    std::string bytes(reinterpret_cast<const char*>(encoded), size);
+    WebPFree(encoded);
+    return Blob::of(bytes);
+}
+
 // A blurred room behind a close-up is stored small and shown over the whole screen, and a soft glow is stored
-// small and shown larger. Once one has been shown, the painter stretches it once in its spare time and copies
-// it from then on; the copy must look as the picture stretched in every frame did.
-TEST(PainterTest, APictureStretchedOnceLooksAsItDidStretchedEachTime) {
+// small and shown larger. Drawn at its own size, it is stretched once, ahead in the painter's spare time or
+// when it is first shown, and copied from then on; the copy must look as the picture does stretched as it is
+// drawn, as it is when it grows or shrinks.
+TEST(PainterTest, APictureStretchedOnceLooksAsItDoesStretchedEachTime) {
     const ScratchFolder folder;
     for (const bool opaque : {true, false}) {
-        HeadlessDevice device;
-        const Rect box = opaque ? stageRect : Rect{200, 100, 400, 240};
-        const Art art{
-            .picture = Picture{.image = gradientPng(100, 60, opaque ? 255 : 160, folder.path / "small.png"),
-                               .box = box,
-                               .solid = box,
-                               .opaque = opaque}};
-        device.stage().root().add(art);
-        sdl::Camera camera(400, 240);
-        const std::vector<std::uint32_t> stretchedEachTime = camera.shoot(device.stage()).pixels;
-        camera.useSpareTime(Millis{1000});
-        const sdl::Photo& copied = camera.shoot(device.stage());
-        for (std::size_t i = 0; i < copied.pixels.size(); i += 97) {
-            for (const unsigned shift : {0U, 8U, 16U}) {
-                ASSERT_NEAR(copied.pixels[i] >> shift & 0xFFU, stretchedEachTime[i] >> shift & 0xFFU, 2)
-                    << (opaque ? "opaque" : "translucent") << ", pixel " << i % copied.width << ", "
-                    << i / copied.width;
+        for (const bool ahead : {false, true}) {
+            const std::string look =
+                std::string(opaque ? "opaque" : "translucent") + (ahead ? ", ahead" : "");
+            const Rect box = opaque ? stageRect : Rect{200, 100, 400, 240};
+            const Blob image = gradientWebp(100, 60, opaque ? 255 : 160);
+            // The same picture in a box of half the size, shown twice as large: stretched as it is drawn.
+            const Rect half{box.x / 2, box.y / 2, box.w / 2, box.h / 2};
+            const Art halfSize{.picture =
+                                   Picture{.image = image, .box = half, .solid = half, .opaque = opaque}};
+            HeadlessDevice grown;
+            grown.stage().root().add(halfSize).setScale({2, 2});
+            sdl::Camera each(400, 240);
+            const std::vector<std::uint32_t> stretchedEachTime = each.shoot(grown.stage()).pixels;
+
+            HeadlessDevice device;
+            const Art art{.picture = Picture{.image = image, .box = box, .solid = box, .opaque = opaque}};
+            if (ahead) device.stage().expect({&art});
+            device.stage().root().add(art);
+            sdl::Camera camera(400, 240);
+            if (ahead) camera.useSpareTime(Millis{1000});
+            const sdl::Photo& copied = camera.shoot(device.stage());
+            for (std::size_t i = 0; i < copied.pixels.size(); i += 97) {
+                for (const unsigned shift : {0U, 8U, 16U}) {
+                    ASSERT_NEAR(copied.pixels[i] >> shift & 0xFFU, stretchedEachTime[i] >> shift & 0xFFU, 2)
+                        << look << ", pixel " << i % copied.width << ", " << i / copied.width;
+                }
             }
         }
     }
