@@ -111,12 +111,18 @@ void Painter::paint(Stage& stage) {
     for (auto stamp = shows; stamp != stamps.end(); ++stamp) laid.push_back({*stamp, boundsOf(*stamp)});
     const std::optional<SDL_Rect> damage = changedSince(laid);
     if (damage) {
-        SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+        const std::size_t kept = keptBelow(laid, *damage);
         SDL_RenderSetClipRect(&renderer_, nullptr);
-        SDL_RenderFillRect(&renderer_, &*damage);
-        for (Laid& layer : laid) {
-            if (SDL_HasIntersection(&layer.bounds, &*damage)) layer.drawn = draw(layer.stamp, damage);
+        if (kept > 0) {
+            SDL_SetTextureBlendMode(below_.texture.get(), SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(&renderer_, below_.texture.get(), &*damage, &*damage);
+        } else {
+            SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+            SDL_RenderFillRect(&renderer_, &*damage);
+        }
+        for (auto layer = laid.begin() + static_cast<std::ptrdiff_t>(kept); layer != laid.end(); ++layer) {
+            if (SDL_HasIntersection(&layer->bounds, &*damage)) layer->drawn = draw(layer->stamp, damage);
         }
         SDL_RenderSetClipRect(&renderer_, nullptr);
     }
@@ -127,7 +133,45 @@ void Painter::paint(Stage& stage) {
     // A scratch picture is kept only while something moves that needs it.
     turned_.letGoIfUnused();
     under_.letGoIfUnused();
+    if (!below_.used) belowLayers_ = 0;
+    below_.letGoIfUnused();
     std::erase_if(mirrored_, [](Mirrored& mirror) { return !std::exchange(mirror.used, false); });
+}
+
+std::size_t Painter::keptBelow(std::vector<Laid>& now, const SDL_Rect& damage) {
+    // A layer under the kept picture changed: it no longer shows what lies there.
+    if (belowLayers_ > unchanged_) {
+        below_.texture.reset();
+        below_.size = {};
+        belowLayers_ = 0;
+    }
+    if (belowLayers_ > 0) {
+        below_.used = true;
+        return belowLayers_;
+    }
+    // Worth keeping only while a large part of the picture changes over many layers that do not, such as a
+    // glow growing over a room, frame after frame.
+    constexpr std::size_t fewestKept = 8;
+    SDL_Rect target{};
+    SDL_GetRendererOutputSize(&renderer_, &target.w, &target.h);
+    const bool large = 2 * damage.w * damage.h >= target.w * target.h;
+    const bool again = large && unchanged_ >= fewestKept && lastUnchanged_ >= unchanged_;
+    lastUnchanged_ = large ? unchanged_ : 0;
+    if (!again) return 0;
+    SDL_Texture* const kept = below_.sized(renderer_, target.w, target.h);
+    if (!kept) return 0;
+    {
+        const DrawingOn drawing(renderer_, *kept);
+        SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(&renderer_);
+        for (std::size_t i = 0; i < unchanged_; ++i) {
+            // One left out, too faint to wait for, would be missing from the kept picture.
+            if (!draw(now[i].stamp, std::nullopt)) return 0;
+        }
+    }
+    belowLayers_ = unchanged_;
+    return belowLayers_;
 }
 
 SDL_Rect Painter::boundsOf(const Stamp& stamp) {
@@ -143,9 +187,10 @@ SDL_Rect Painter::boundsOf(const Stamp& stamp) {
     return {low(on.x), low(on.y), high(on.right()) - low(on.x), high(on.bottom()) - low(on.y)};
 }
 
-std::optional<SDL_Rect> Painter::changedSince(const std::vector<Laid>& now) const {
+std::optional<SDL_Rect> Painter::changedSince(const std::vector<Laid>& now) {
     SDL_Rect target{};
     SDL_GetRendererOutputSize(&renderer_, &target.w, &target.h);
+    unchanged_ = 0;
     if (!laid_ || !software() || laidSize_.x != target.w || laidSize_.y != target.h) return target;
     const auto same = [](const Stamp& a, const Stamp& b) {
         return a.picture->image.id == b.picture->image.id && a.picture->box == b.picture->box &&
@@ -162,6 +207,9 @@ std::optional<SDL_Rect> Painter::changedSince(const std::vector<Laid>& now) cons
         }
     };
     const std::vector<Laid>& before = *laid_;
+    while (unchanged_ < before.size() && unchanged_ < now.size() && before[unchanged_].drawn &&
+           same(before[unchanged_].stamp, now[unchanged_].stamp))
+        ++unchanged_;
     const auto compare = [&](const Laid& was, const Laid& is) {
         if (!same(was.stamp, is.stamp)) {
             add(was.bounds);

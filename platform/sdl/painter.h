@@ -47,7 +47,10 @@ private:
     SDL_Rect boundsOf(const Stamp& stamp);
     /// What differs on the target between the last picture and one of `now`, which holds their bounds;
     /// nothing if they look the same, the whole target if the last one is not there to paint over.
-    std::optional<SDL_Rect> changedSince(const std::vector<Laid>& now) const;
+    std::optional<SDL_Rect> changedSince(const std::vector<Laid>& now);
+    /// How many of the layers at the bottom are laid from the picture kept of them, which is made here when
+    /// it is worth it; 0 if none is.
+    std::size_t keptBelow(std::vector<Laid>& now, const SDL_Rect& damage);
     /// Draws the stamp within `damage`, if it is given, and says whether it drew all that shows of it.
     bool draw(const Stamp& stamp, const std::optional<SDL_Rect>& damage);
     void drawUpright(SDL_Texture& texture, const Rect& box, SDL_Color colour);
@@ -93,7 +96,9 @@ private:
     /// only what changed is painted over.
     std::optional<std::vector<Laid>> laid_;
     SDL_Point laidSize_{};
-    SDL_Rect window_{};  ///< the window of the stamp being drawn, in the target's pixels
+    SDL_Rect window_{};              ///< the window of the stamp being drawn, in the target's pixels
+    std::size_t unchanged_ = 0;      ///< layers at the bottom, as the last picture laid them and drew them
+    std::size_t lastUnchanged_ = 0;  ///< the same, the picture before, if a large part of it changed
     /// A picture the painter draws on on the way to the target, grown to the largest asked for.
     struct Scratch {
         Uint32 format;
@@ -109,6 +114,9 @@ private:
     Scratch turned_{SDL_PIXELFORMAT_ARGB8888,
                     SDL_TEXTUREACCESS_TARGET};  ///< turned or stretched pictures are laid on it first
     Scratch under_{SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING};  ///< what lay under a faded picture
+    /// The layers at the bottom that stay while much changes over them, laid once and copied.
+    Scratch below_{SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET};
+    std::size_t belowLayers_ = 0;
     /// A picture mirrored whole, such as a door swung past square to the viewer: its strips are laid from it
     /// as they are, where each would otherwise be mirrored on its own, the slowest copy there is. It is kept
     /// while it is drawn.

@@ -544,6 +544,53 @@ TEST(PainterTest, PaintedOverWhereItChangedAPictureLooksAsItDoesPaintedWhole) {
     }
 }
 
+// While much of the picture changes over layers that stay, such as a glow growing over a room, the layers
+// under it are laid once and copied from then on; when one of them changes, or one comes or goes, the copy
+// must not show it as it was.
+TEST(PainterTest, LayersKeptUnderAGrowingGlowShowAsTheyAre) {
+    const ScratchFolder folder;
+    const Art backdrop{.picture = Picture{.image = gradientPng(160, 96, 255, folder.path / "backdrop.png"),
+                                          .box = stageRect,
+                                          .solid = stageRect,
+                                          .opaque = true}};
+    const Rect small{-30, -20, 60, 40};
+    const Art prop{.picture = Picture{.image = gradientPng(30, 20, 200, folder.path / "prop.png"),
+                                      .box = small,
+                                      .solid = small}};
+    const Rect round{-100, -100, 200, 200};
+    const Art glow{.picture = Picture{.image = gradientPng(50, 50, 120, folder.path / "glow.png"),
+                                      .box = round,
+                                      .solid = round}};
+    HeadlessDevice device;
+    Node& root = device.stage().root();
+    root.add(backdrop);
+    std::vector<Node*> props;
+    for (int i = 0; i < 12; ++i) {
+        props.push_back(&root.add(prop));
+        props.back()->moveTo(
+            {60.0F + 55.0F * static_cast<float>(i), 80.0F + 25.0F * static_cast<float>(i % 5)});
+    }
+    Node& grown = root.add(glow);
+    grown.moveTo({400, 240});
+    sdl::Camera kept(400, 240);
+    for (int step = 0; step < 16; ++step) {
+        grown.setScale({2.0F + 0.3F * static_cast<float>(step), 2.0F + 0.3F * static_cast<float>(step)});
+        if (step == 6) props[3]->moveTo({500, 400});  // a layer under the glow moves
+        if (step == 9) props[7]->setVisible(false);   // one goes
+        if (step == 12) props[7]->setVisible(true);   // and comes back
+        const sdl::Photo& painted = kept.shoot(device.stage());
+        sdl::Camera fresh(400, 240);
+        const sdl::Photo& whole = fresh.shoot(device.stage());
+        constexpr unsigned sampling = 6;  // as above
+        for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+            for (const unsigned shift : {0U, 8U, 16U}) {
+                ASSERT_NEAR(painted.pixels[i] >> shift & 0xFFU, whole.pixels[i] >> shift & 0xFFU, sampling)
+                    << "after step " << step << ", at pixel " << i % whole.width << ", " << i / whole.width;
+            }
+        }
+    }
+}
+
 // What lies under a layer that hides the whole stage is not drawn. Any layer that lets some of it through
 // must leave it drawn: one faded, moved aside, adding light or shown through a window.
 TEST(PainterTest, OnlyALayerThatHidesTheWholeStageHidesWhatIsUnderIt) {
