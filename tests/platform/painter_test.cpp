@@ -468,15 +468,35 @@ TEST(PainterTest, InPlayAFaintPictureIsLeftOutUntilItsTextureIsMadeInSpareTime) 
     }
 }
 
+/// An opaque gradient over the whole stage, kept in `folder`.
+Art gradientBackdrop(const std::filesystem::path& folder) {
+    return Art{.picture = Picture{.image = gradientPng(160, 96, 255, folder / "backdrop.png"),
+                                  .box = stageRect,
+                                  .solid = stageRect,
+                                  .opaque = true}};
+}
+
+/// Checks that a photo that was painted over where the stage changed looks as a fresh camera paints it whole.
+void expectPaintedWhole(const sdl::Photo& painted, Stage& stage, int step) {
+    sdl::Camera fresh(painted.width, painted.height);
+    const sdl::Photo& whole = fresh.shoot(stage);
+    // A picture stretched under a clip, as the software renderer stretches it, is sampled a little off from
+    // where it is sampled whole.
+    constexpr unsigned sampling = 6;
+    for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+        for (const unsigned shift : {0U, 8U, 16U}) {
+            ASSERT_NEAR(painted.pixels[i] >> shift & 0xFFU, whole.pixels[i] >> shift & 0xFFU, sampling)
+                << "after step " << step << ", at pixel " << i % whole.width << ", " << i / whole.width;
+        }
+    }
+}
+
 // A camera, as the window does, keeps its picture and paints over only what changed since the last. Whatever
 // changes between two pictures, a layer moved, grown, mirrored, faded, glowing, hidden, raised, added or
 // taken away, in a window or not, each must look as a fresh camera paints it whole.
 TEST(PainterTest, PaintedOverWhereItChangedAPictureLooksAsItDoesPaintedWhole) {
     const ScratchFolder folder;
-    const Art backdrop{.picture = Picture{.image = gradientPng(160, 96, 255, folder.path / "backdrop.png"),
-                                          .box = stageRect,
-                                          .solid = stageRect,
-                                          .opaque = true}};
+    const Art backdrop = gradientBackdrop(folder.path);
     std::vector<Art> layers;
     for (int i = 0; i < 6; ++i) {
         const Rect box{-40, -30, 80.0F + 30.0F * static_cast<float>(i), 60};
@@ -529,18 +549,7 @@ TEST(PainterTest, PaintedOverWhereItChangedAPictureLooksAsItDoesPaintedWhole) {
             nodes[which]->moveTo({static_cast<float>(roll(800)), static_cast<float>(roll(480))});
             break;
         }
-        const sdl::Photo& painted = kept.shoot(device.stage());
-        sdl::Camera fresh(400, 240);
-        // A picture stretched under a clip, as the software renderer stretches it, is sampled a little off
-        // from where it is sampled whole.
-        constexpr unsigned sampling = 6;
-        const sdl::Photo& whole = fresh.shoot(device.stage());
-        for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
-            for (const unsigned shift : {0U, 8U, 16U}) {
-                ASSERT_NEAR(painted.pixels[i] >> shift & 0xFFU, whole.pixels[i] >> shift & 0xFFU, sampling)
-                    << "after step " << step << ", at pixel " << i % whole.width << ", " << i / whole.width;
-            }
-        }
+        expectPaintedWhole(kept.shoot(device.stage()), device.stage(), step);
     }
 }
 
@@ -549,10 +558,7 @@ TEST(PainterTest, PaintedOverWhereItChangedAPictureLooksAsItDoesPaintedWhole) {
 // must not show it as it was.
 TEST(PainterTest, LayersKeptUnderAGrowingGlowShowAsTheyAre) {
     const ScratchFolder folder;
-    const Art backdrop{.picture = Picture{.image = gradientPng(160, 96, 255, folder.path / "backdrop.png"),
-                                          .box = stageRect,
-                                          .solid = stageRect,
-                                          .opaque = true}};
+    const Art backdrop = gradientBackdrop(folder.path);
     const Rect small{-30, -20, 60, 40};
     const Art prop{.picture = Picture{.image = gradientPng(30, 20, 200, folder.path / "prop.png"),
                                       .box = small,
@@ -578,16 +584,7 @@ TEST(PainterTest, LayersKeptUnderAGrowingGlowShowAsTheyAre) {
         if (step == 6) props[3]->moveTo({500, 400});  // a layer under the glow moves
         if (step == 9) props[7]->setVisible(false);   // one goes
         if (step == 12) props[7]->setVisible(true);   // and comes back
-        const sdl::Photo& painted = kept.shoot(device.stage());
-        sdl::Camera fresh(400, 240);
-        const sdl::Photo& whole = fresh.shoot(device.stage());
-        constexpr unsigned sampling = 6;  // as above
-        for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
-            for (const unsigned shift : {0U, 8U, 16U}) {
-                ASSERT_NEAR(painted.pixels[i] >> shift & 0xFFU, whole.pixels[i] >> shift & 0xFFU, sampling)
-                    << "after step " << step << ", at pixel " << i % whole.width << ", " << i / whole.width;
-            }
-        }
+        expectPaintedWhole(kept.shoot(device.stage()), device.stage(), step);
     }
 }
 
