@@ -35,6 +35,7 @@ TEST(TexturesTest, OverItsCapTheCacheLetsGoOfWhatWasExpectedLast) {
     constexpr float side = 64, density = 16;
     constexpr int expectedCount = 12;
     std::vector<Picture> expected;
+    expected.reserve(expectedCount);
     for (int i = 0; i < expectedCount; ++i)
         expected.push_back(noise(i, side, folder.path / (std::to_string(i) + ".png")));
     const Picture drawn = noise(expectedCount, side, folder.path / "drawn.png");
