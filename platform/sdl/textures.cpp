@@ -11,8 +11,7 @@
 namespace mg::sdl {
 namespace {
 
-constexpr std::size_t keptBytes = 48U << 20U;
-constexpr std::size_t aheadBytes = 44U << 20U;
+constexpr std::size_t aheadBytes = 38U << 20U;
 constexpr int ownMappingFrom = 256U << 10U;
 /// How often to look for pictures decoded ahead while some still are.
 constexpr Millis decodingPoll{10};

@@ -21,6 +21,9 @@ struct Canvas;
 
 class Textures {
 public:
+    /// What the cache keeps at most, as it weighs pictures: at the size they are shown.
+    static constexpr std::size_t keptBytes = 42U << 20U;
+
     /// `density` is pixels to a stage unit, across and down.
     Textures(SDL_Renderer& renderer, Point density);
     ~Textures();

@@ -31,9 +31,9 @@ Picture noise(int seed, float side, const std::filesystem::path& file) {
 // pictures happen to be named; the next room is there when it is shown.
 TEST(TexturesTest, OverItsCapTheCacheLetsGoOfWhatWasExpectedLast) {
     const ScratchFolder folder;
-    // Each is shown at 1024 × 1024 pixels, 4 MiB; twelve of them fill the cache.
+    // Each is shown at 1024 × 1024 pixels, 4 MiB; as many as the cache keeps fill it.
     constexpr float side = 64, density = 16;
-    constexpr int expectedCount = 12;
+    constexpr int expectedCount = static_cast<int>(sdl::Textures::keptBytes / (4U << 20U));
     std::vector<Picture> expected;
     expected.reserve(expectedCount);
     for (int i = 0; i < expectedCount; ++i)
