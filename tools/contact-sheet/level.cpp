@@ -65,8 +65,9 @@ struct ControlStates {
 };
 
 /// Whether two pictures differ only in light and in what lies round their edges: a sign or a digit that
-/// differs fails it.
+/// differs fails it, and so does a colour that differs, such as pink beads and orange ones.
 bool alike(const Photo& a, const Photo& b) {
+    constexpr int light = 40;  // in any one channel; more is another colour
     if (std::abs(a.width - b.width) > 2 || std::abs(a.height - b.height) > 2) return false;
     const int width = std::min(a.width, b.width), height = std::min(a.height, b.height);
     int differing = 0;
@@ -76,7 +77,7 @@ bool alike(const Photo& a, const Photo& b) {
             const std::uint32_t q = b.pixels[static_cast<std::size_t>(y) * b.width + x];
             for (const int shift : {0, 8, 16}) {
                 if (std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)) >
-                    64) {
+                    light) {
                     ++differing;
                     break;
                 }
