@@ -497,21 +497,24 @@ void expectPaintedWhole(const sdl::Photo& painted, Stage& stage, int step) {
 TEST(PainterTest, PaintedOverWhereItChangedAPictureLooksAsItDoesPaintedWhole) {
     const ScratchFolder folder;
     const Art backdrop = gradientBackdrop(folder.path);
+    constexpr int layerCount = 6;
     std::vector<Art> layers;
-    for (int i = 0; i < 6; ++i) {
+    layers.reserve(layerCount);
+    for (int i = 0; i < layerCount; ++i) {
         const Rect box{-40, -30, 80.0F + 30.0F * static_cast<float>(i), 60};
         Art art{.name = "layer" + std::to_string(i),
                 .picture = Picture{
                     .image = gradientPng(40 + 10 * i, 30, 160, folder.path / (std::to_string(i) + ".png")),
                     .box = box,
                     .solid = box}};
-        if (i == 5) art.window = Rect{200, 100, 300, 200};
+        if (i == layerCount - 1) art.window = Rect{200, 100, 300, 200};
         layers.push_back(art);
     }
     HeadlessDevice device;
     Node& root = device.stage().root();
     root.add(backdrop);
     std::vector<Node*> nodes;
+    nodes.reserve(layers.size());
     for (const Art& art : layers) nodes.push_back(&root.add(art));
     sdl::Camera kept(400, 240);
     std::mt19937 dice(11);
