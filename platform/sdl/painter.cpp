@@ -278,10 +278,13 @@ bool Painter::draw(const Stamp& stamp, const std::optional<SDL_Rect>& damage) {
     const bool hidesAll = hidesWhatIsUnder(stamp);
     const Matrix toTarget = stretch * stamp.toStage;
     // A picture drawn at its own size in the layout but stored smaller, such as a soft glow, is stretched
-    // once and then copied; one that grows or shrinks as it moves is stretched as it is drawn.
+    // once and then copied; one that grows or shrinks as it moves is stretched as it is drawn. One that is
+    // blended, such as a blurred room fading in, is stretched once at once, since stretched as it is blended
+    // it takes the software renderer's slowest path in every frame; one laid over what is under it costs
+    // less stretched as it is drawn than stretched into a picture of its own, until the time to spare does.
     const bool ownSize = stamp.toStage.m[0] == 1 && stamp.toStage.m[4] == 1 && stamp.toStage.upright();
     if (ownSize && !stamp.halo) {
-        if (SDL_Texture* copied = textures_->stretched(picture)) texture = copied;
+        if (SDL_Texture* copied = textures_->stretched(picture, !hidesAll)) texture = copied;
     }
     SDL_SetTextureBlendMode(texture, stamp.additive ? SDL_BLENDMODE_ADD
                                      : hidesAll     ? SDL_BLENDMODE_NONE

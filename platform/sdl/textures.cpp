@@ -379,13 +379,15 @@ std::optional<Millis> Textures::prepare(std::chrono::steady_clock::time_point un
     return again;
 }
 
-SDL_Texture* Textures::stretched(const Picture& picture) {
+SDL_Texture* Textures::stretched(const Picture& picture, bool now) {
     Entry& found = entry(picture);
     if (!found.stretched && found.undersized) {
-        // Stretched into a picture of its own, it costs about what it would stretched onto the scratch
-        // picture, and much less than stretched as it is faded; the frames after copy it.
-        finish(found);
-        stretch(found);
+        if (now) {
+            finish(found);
+            stretch(found);
+        } else if (std::ranges::find(toStretch_, picture.image.id) == toStretch_.end()) {
+            toStretch_.push_back(picture.image.id);
+        }
     }
     return found.stretched.get();
 }

@@ -46,9 +46,10 @@ public:
     /// `texture` has given it: it is cheaper filled than stretched.
     std::optional<SDL_Color> flat(const Picture& picture);
     /// The picture's texture at the size its box is shown: a picture stored small and shown large, such as a
-    /// blurred room behind a close-up or a soft glow, is stretched once, here or ahead in `prepare`, and then
-    /// copied. Null for a picture that is not stored smaller than it is shown, or that is one colour.
-    SDL_Texture* stretched(const Picture& picture);
+    /// blurred room behind a close-up or a soft glow, is stretched once, `now` or else in the time to spare,
+    /// and then copied. Null until then, when the picture is to be stretched as it is drawn, and for a
+    /// picture that is not stored smaller than it is shown or is one colour.
+    SDL_Texture* stretched(const Picture& picture, bool now);
     /// The picture's silhouette, blurred. It reaches `glow.blur` units further on every side.
     SDL_Texture* halo(const Picture& picture, const Glow& glow);
 
@@ -94,7 +95,7 @@ private:
     std::condition_variable_any wake_;
     std::deque<Decoding> queue_;
     std::vector<std::uint64_t> ahead_;  ///< what was last expected, likeliest first, till it has a texture
-    /// What is likely to be drawn stretched soon, to be stretched ahead.
+    /// What was drawn stretched or soon will be, to be stretched in the time to spare.
     std::vector<std::uint64_t> toStretch_;
     std::vector<std::jthread> workers_;
 };
