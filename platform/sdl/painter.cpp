@@ -34,6 +34,13 @@ bool coversStage(const Stamp& stamp) {
            stamp.toStage(stamp.picture->box).intersection(stageRect) == stageRect;
 }
 
+/// The stamp's picture's box, with the reach of its halo if it is a halo.
+Rect reachOf(const Stamp& stamp) {
+    const float margin = stamp.halo ? stamp.halo->blur : 0;
+    const Rect& box = stamp.picture->box;
+    return {box.x - margin, box.y - margin, box.w + 2 * margin, box.h + 2 * margin};
+}
+
 /// How a texture is laid: its blending, and the colour it is tinted and faded by.
 struct Look {
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
@@ -141,8 +148,7 @@ void Painter::paint(Stage& stage) {
 std::size_t Painter::keptBelow(std::vector<Laid>& now, const SDL_Rect& damage) {
     // A layer under the kept picture changed: it no longer shows what lies there.
     if (belowLayers_ > unchanged_) {
-        below_.texture.reset();
-        below_.size = {};
+        below_.letGo();
         belowLayers_ = 0;
     }
     if (belowLayers_ > 0) {
@@ -152,8 +158,7 @@ std::size_t Painter::keptBelow(std::vector<Laid>& now, const SDL_Rect& damage) {
     // Worth keeping only while a large part of the picture changes over many layers that do not, such as a
     // glow growing over a room, frame after frame.
     constexpr std::size_t fewestKept = 8;
-    SDL_Rect target{};
-    SDL_GetRendererOutputSize(&renderer_, &target.w, &target.h);
+    const SDL_Rect target = whole();
     const bool large = 2 * damage.w * damage.h >= target.w * target.h;
     const bool again = large && unchanged_ >= fewestKept && lastUnchanged_ >= unchanged_;
     lastUnchanged_ = large ? unchanged_ : 0;
@@ -175,11 +180,8 @@ std::size_t Painter::keptBelow(std::vector<Laid>& now, const SDL_Rect& damage) {
 }
 
 SDL_Rect Painter::boundsOf(const Stamp& stamp) {
-    const float margin = stamp.halo ? stamp.halo->blur : 0;
-    const Rect& box = stamp.picture->box;
-    const Rect reach{box.x - margin, box.y - margin, box.w + 2 * margin, box.h + 2 * margin};
     const Matrix stretch = Matrix::scaling(textures_->density().x, textures_->density().y);
-    const Rect on = stretch(stamp.toStage(reach).intersection(stamp.window));
+    const Rect on = stretch(stamp.toStage(reachOf(stamp)).intersection(stamp.window));
     // Rounded out, with a pixel more for the filter.
     const auto low = [](float value) { return static_cast<int>(std::floor(value)) - 1; };
     const auto high = [](float value) { return static_cast<int>(std::ceil(value)) + 1; };
@@ -188,8 +190,7 @@ SDL_Rect Painter::boundsOf(const Stamp& stamp) {
 }
 
 std::optional<SDL_Rect> Painter::changedSince(const std::vector<Laid>& now) {
-    SDL_Rect target{};
-    SDL_GetRendererOutputSize(&renderer_, &target.w, &target.h);
+    const SDL_Rect target = whole();
     unchanged_ = 0;
     if (!laid_ || !software() || laidSize_.x != target.w || laidSize_.y != target.h) return target;
     const auto same = [](const Stamp& a, const Stamp& b) {
@@ -251,11 +252,13 @@ SDL_Texture* Painter::Scratch::sized(SDL_Renderer& renderer, int width, int heig
     return texture.get();
 }
 
+void Painter::Scratch::letGo() {
+    texture.reset();
+    size = {};
+}
+
 void Painter::Scratch::letGoIfUnused() {
-    if (!std::exchange(used, false)) {
-        texture.reset();
-        size = {};
-    }
+    if (!std::exchange(used, false)) letGo();
 }
 
 bool Painter::draw(const Stamp& stamp, const std::optional<SDL_Rect>& damage) {
@@ -265,9 +268,7 @@ bool Painter::draw(const Stamp& stamp, const std::optional<SDL_Rect>& damage) {
     if (pace_ == Pace::live && stamp.alpha < faint && !stamp.halo && !textures_->ready(picture)) return false;
     SDL_Texture* texture = stamp.halo ? textures_->halo(picture, *stamp.halo) : textures_->texture(picture);
     if (!texture) return true;  // it cannot be decoded, and never will be
-    const float margin = stamp.halo ? stamp.halo->blur : 0;
-    const Rect box{picture.box.x - margin, picture.box.y - margin, picture.box.w + 2 * margin,
-                   picture.box.h + 2 * margin};
+    const Rect box = reachOf(stamp);
 
     const Matrix stretch = Matrix::scaling(textures_->density().x, textures_->density().y);
     SDL_Rect clip = inPixels(stretch(stamp.window));
@@ -481,19 +482,21 @@ bool Painter::blendFaded(SDL_Texture& texture, const Rect& box, SDL_Color colour
 bool Painter::drawable(SDL_Rect& area) const {
     SDL_Rect bounds{};
     SDL_RenderGetClipRect(&renderer_, &bounds);
-    if (SDL_RectEmpty(&bounds)) {
-        bounds = {0, 0, 0, 0};
-        SDL_GetRendererOutputSize(&renderer_, &bounds.w, &bounds.h);
-    }
+    if (SDL_RectEmpty(&bounds)) bounds = whole();
     return SDL_IntersectRect(&area, &bounds, &area) == SDL_TRUE;
 }
 
 int Painter::shownPixels(SDL_Rect area) const {
-    SDL_Rect target{};
-    SDL_GetRendererOutputSize(&renderer_, &target.w, &target.h);
+    const SDL_Rect target = whole();
     return SDL_IntersectRect(&area, &window_, &area) && SDL_IntersectRect(&area, &target, &area)
                ? area.w * area.h
                : 0;
+}
+
+SDL_Rect Painter::whole() const {
+    SDL_Rect target{};
+    SDL_GetRendererOutputSize(&renderer_, &target.w, &target.h);
+    return target;
 }
 
 bool Painter::software() const {

@@ -64,6 +64,8 @@ private:
     /// How many pixels of `area` show of the stamp being drawn, within its window on the target, however
     /// little of the target is being painted over: the way a picture is drawn must not depend on that.
     int shownPixels(SDL_Rect area) const;
+    /// The whole of the target, in its pixels.
+    SDL_Rect whole() const;
     /// Whether the renderer draws on the processor, whose slow paths the painter goes round.
     bool software() const;
     void drawWarped(SDL_Texture& texture, const Rect& box, const Matrix& toTarget, SDL_Color colour);
@@ -109,6 +111,7 @@ private:
 
         /// At least that large; null if it cannot be made.
         SDL_Texture* sized(SDL_Renderer& renderer, int width, int height);
+        void letGo();
         void letGoIfUnused();
     };
     Scratch turned_{SDL_PIXELFORMAT_ARGB8888,
