@@ -142,7 +142,7 @@ void Painter::paint(Stage& stage) {
     under_.letGoIfUnused();
     if (!below_.used) belowLayers_ = 0;
     below_.letGoIfUnused();
-    std::erase_if(mirrored_, [](Mirrored& mirror) { return !std::exchange(mirror.used, false); });
+    std::erase_if(copies_, [](Copy& copy) { return !std::exchange(copy.used, false); });
 }
 
 std::size_t Painter::keptBelow(std::vector<Laid>& now, const SDL_Rect& damage) {
@@ -242,9 +242,16 @@ std::optional<SDL_Rect> Painter::changedSince(const std::vector<Laid>& now) {
 
 SDL_Texture* Painter::Scratch::sized(SDL_Renderer& renderer, int width, int height) {
     if (!texture || size.x < width || size.y < height) {
-        // Something that grows as it moves, such as a glow, would otherwise need a new one every frame.
-        const auto roomy = [](int had, int wanted) { return had >= wanted ? had : wanted + wanted / 4; };
-        size = {roomy(size.x, width), roomy(size.y, height)};
+        // Something that grows as it moves, such as a glow, would otherwise need a new one every frame, and
+        // one as large as half the target soon needs one as large as all of it: made anew, a picture of the
+        // screen's size costs several milliseconds.
+        SDL_Point target{};
+        SDL_GetRendererOutputSize(&renderer, &target.x, &target.y);
+        const bool large = 2 * width * height >= target.x * target.y;
+        const auto roomy = [large](int had, int wanted, int whole) {
+            return had >= wanted ? had : std::max(wanted + wanted / 4, large ? whole + whole / 8 : 0);
+        };
+        size = {roomy(size.x, width, target.x), roomy(size.y, height, target.y)};
         texture.reset(SDL_CreateTexture(&renderer, format, access, size.x, size.y));
         if (!texture) size = {};
     }
@@ -311,72 +318,124 @@ bool Painter::draw(const Stamp& stamp, const std::optional<SDL_Rect>& damage) {
     return true;
 }
 
-void Painter::drawUpright(SDL_Texture& texture, const Rect& box, SDL_Color colour) {
+void Painter::drawUpright(SDL_Texture& picture, const Rect& box, SDL_Color colour) {
     const SDL_Rect to = inPixels(box);
-    SDL_SetTextureColorMod(&texture, colour.r, colour.g, colour.b);
-    SDL_SetTextureAlphaMod(&texture, colour.a);
-    int width = 0, height = 0, outWidth = 0, outHeight = 0;
-    SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height);
-    SDL_GetRendererOutputSize(&renderer_, &outWidth, &outHeight);
+    SDL_SetTextureColorMod(&picture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(&picture, colour.a);
+    int width = 0, height = 0;
+    SDL_QueryTexture(&picture, nullptr, nullptr, &width, &height);
     if (to.w == width && to.h == height) {
-        SDL_RenderCopy(&renderer_, &texture, nullptr, &to);
+        SDL_RenderCopy(&renderer_, &picture, nullptr, &to);
         return;
+    }
+    SDL_Rect shown = to;
+    if (!drawable(shown)) return;  // none of it shows
+    const SDL_Rect target = whole();
+    SDL_Rect onTarget{};
+    SDL_IntersectRect(&to, &target, &onTarget);
+    // A picture stored a few texels wide and blown up past the screen, such as a glow, is drawn from a copy
+    // stretched finer, so that the texels handed on round the part that shows reach little beyond it.
+    constexpr float widestTexel = 16;
+    constexpr int mostTexels = 512, mostTimes = 8;
+    const bool blownUp = box.w > widestTexel * static_cast<float>(width) &&
+                         box.h > widestTexel * static_cast<float>(height);
+    const int times = std::min(mostTimes, mostTexels / std::max(width, height));
+    SDL_Texture* texture = &picture;
+    if (blownUp && times >= 2 && !SDL_RectEquals(&onTarget, &to)) {
+        if (SDL_Texture* finer = stretchedFiner(picture, times)) {
+            texture = finer;
+            width *= times;
+            height *= times;
+        }
     }
     SDL_Rect from{0, 0, width, height};
     SDL_FRect onto{static_cast<float>(to.x), static_cast<float>(to.y), static_cast<float>(to.w),
                    static_cast<float>(to.h)};
-    if (to.x < 0 || to.y < 0 || to.x + to.w > outWidth || to.y + to.h > outHeight) {
-        // The software renderer stretches all of a picture before it cuts off what lies outside, which for a
-        // small glow blown up past the screen is many times the screen. So only the texels that show are
-        // handed on, with one more on each side for the filter.
+    // The software renderer stretches all of a picture before it cuts off what lies outside the target,
+    // which for a small glow blown up past the screen is many times the screen. So only the texels that show
+    // are handed on, with one more on each side for the filter. A picture blown up is cut to what is painted
+    // over, too: where it is cut it is sampled a little off, which shows nowhere in a gradient that soft.
+    const SDL_Rect cut = blownUp ? shown : onTarget;
+    if (!SDL_RectEquals(&cut, &to)) {
         const float across = box.w / static_cast<float>(width), down = box.h / static_cast<float>(height);
         const auto texels = [](float from, float to, float size, int count) {
             const int first = std::max(0, static_cast<int>(std::floor(from / size)) - 1);
             const int last = std::min(count, static_cast<int>(std::ceil(to / size)) + 1);
             return std::pair{first, last};
         };
-        const auto [left, right] = texels(-box.x, static_cast<float>(outWidth) - box.x, across, width);
-        const auto [top, bottom] = texels(-box.y, static_cast<float>(outHeight) - box.y, down, height);
+        const auto [left, right] = texels(static_cast<float>(cut.x) - box.x,
+                                          static_cast<float>(cut.x + cut.w) - box.x, across, width);
+        const auto [top, bottom] = texels(static_cast<float>(cut.y) - box.y,
+                                          static_cast<float>(cut.y + cut.h) - box.y, down, height);
         if (left >= right || top >= bottom) return;
         from = {left, top, right - left, bottom - top};
         onto = {box.x + static_cast<float>(left) * across, box.y + static_cast<float>(top) * down,
                 static_cast<float>(from.w) * across, static_cast<float>(from.h) * down};
     }
-    if (!blendStretched(texture, from, onto)) SDL_RenderCopyF(&renderer_, &texture, &from, &onto);
+    if (!blendStretched(*texture, from, onto)) SDL_RenderCopyF(&renderer_, texture, &from, &onto);
+}
+
+SDL_Texture* Painter::copyOf(SDL_Texture& texture, int kind, SDL_Point size,
+                             const std::function<bool(SDL_Texture& made)>& make) {
+    if (SDL_GetTextureUserData(&texture) != &copies_) {
+        // A texture made where one that was copied lay is another picture: what was copied of that one goes.
+        std::erase_if(copies_, [&](const Copy& other) { return other.of == &texture; });
+        SDL_SetTextureUserData(&texture, &copies_);
+    }
+    auto found = std::ranges::find_if(
+        copies_, [&](const Copy& other) { return other.of == &texture && other.kind == kind; });
+    const Look look = lookOf(texture);
+    if (found == copies_.end()) {
+        Uint32 format = 0;
+        SDL_QueryTexture(&texture, &format, nullptr, nullptr, nullptr);
+        Owned<SDL_Texture> made(
+            SDL_CreateTexture(&renderer_, format, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+        if (!made) return nullptr;
+        give(texture, Look{});  // copied as it is
+        const bool done = make(*made);
+        give(texture, look);
+        if (!done) return nullptr;
+        SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
+        copies_.push_back({.of = &texture, .kind = kind, .texture = std::move(made)});
+        found = std::prev(copies_.end());
+    }
+    found->used = true;
+    give(*found->texture, look);
+    return found->texture.get();
 }
 
 SDL_Texture* Painter::mirrored(SDL_Texture& texture, int flip) {
-    Uint32 format = 0;
     int width = 0, height = 0;
-    SDL_QueryTexture(&texture, &format, nullptr, &width, &height);
-    const Look look = lookOf(texture);
-    if (SDL_GetTextureUserData(&texture) != &mirrored_) {
-        // A texture made where one that was mirrored lay is another picture: what was mirrored of that one
-        // goes.
-        std::erase_if(mirrored_, [&](const Mirrored& other) { return other.of == &texture; });
-        SDL_SetTextureUserData(&texture, &mirrored_);
-    }
-    auto found = std::ranges::find_if(
-        mirrored_, [&](const Mirrored& other) { return other.of == &texture && other.flip == flip; });
-    if (found == mirrored_.end()) {
-        Owned<SDL_Texture> made(
-            SDL_CreateTexture(&renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height));
-        if (!made) return nullptr;
+    SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height);
+    return copyOf(texture, flip, {width, height}, [&](SDL_Texture& made) {
+        // Mirrored as it is copied, it would be turned pixel by pixel by the software renderer's slowest
+        // path; its pixels are read back and mirrored in memory instead.
+        Uint32 format = 0;
+        SDL_QueryTexture(&made, &format, nullptr, nullptr, nullptr);
+        std::vector<Uint32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
         {
-            const DrawingOn drawing(renderer_, *made);
-            give(texture, Look{});  // copied as it is
-            SDL_RenderCopyEx(&renderer_, &texture, nullptr, nullptr, 0, nullptr,
-                             static_cast<SDL_RendererFlip>(flip));
+            const DrawingOn drawing(renderer_, made);
+            SDL_RenderCopy(&renderer_, &texture, nullptr, nullptr);
+            if (SDL_RenderReadPixels(&renderer_, nullptr, format, pixels.data(), width * 4) != 0) return false;
         }
-        give(texture, look);
-        SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
-        mirrored_.push_back({.of = &texture, .flip = flip, .texture = std::move(made)});
-        found = std::prev(mirrored_.end());
-    }
-    Mirrored& mirror = *found;
-    mirror.used = true;
-    give(*mirror.texture, look);
-    return mirror.texture.get();
+        const auto row = [&](int y) { return pixels.begin() + static_cast<std::ptrdiff_t>(y) * width; };
+        if ((flip & SDL_FLIP_HORIZONTAL) != 0) {
+            for (int y = 0; y < height; ++y) std::reverse(row(y), row(y + 1));
+        }
+        if ((flip & SDL_FLIP_VERTICAL) != 0) {
+            for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
+        }
+        return SDL_UpdateTexture(&made, nullptr, pixels.data(), width * 4) == 0;
+    });
+}
+
+SDL_Texture* Painter::stretchedFiner(SDL_Texture& texture, int times) {
+    int width = 0, height = 0;
+    SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height);
+    return copyOf(texture, finer, {width * times, height * times}, [&](SDL_Texture& made) {
+        const DrawingOn drawing(renderer_, made);
+        return SDL_RenderCopy(&renderer_, &texture, nullptr, nullptr) == 0;
+    });
 }
 
 bool Painter::blendStretched(SDL_Texture& texture, const SDL_Rect& from, const SDL_FRect& onto) {

@@ -120,19 +120,28 @@ private:
     /// The layers at the bottom that stay while much changes over them, laid once and copied.
     Scratch below_{SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET};
     std::size_t belowLayers_ = 0;
-    /// A picture mirrored whole, such as a door swung past square to the viewer: its strips are laid from it
-    /// as they are, where each would otherwise be mirrored on its own, the slowest copy there is. It is kept
-    /// while it is drawn.
-    struct Mirrored {
+    /// A copy of a texture drawn in its place, made once and kept while it is drawn: mirrored whole, for a
+    /// door swung past square to the viewer, whose strips are laid from it as they are where each would
+    /// otherwise be mirrored on its own, the slowest copy there is; or stretched finer, for a glow stored a
+    /// few texels wide and blown up over the screen, so that what is cut off round the part that shows is
+    /// no wider than a few pixels.
+    struct Copy {
         SDL_Texture* of =
             nullptr;  ///< marked as its own, so that another made where it was is not taken for it
-        int flip = SDL_FLIP_NONE;
+        int kind = 0;  ///< the flip, or `finer`
         Owned<SDL_Texture> texture;
         bool used = false;
     };
-    std::vector<Mirrored> mirrored_;
-    /// The texture mirrored by `flip`, drawn as the texture now would be; null if it cannot be made.
+    static constexpr int finer = 4;  ///< a kind of copy apart from the flips
+    std::vector<Copy> copies_;
+    /// The copy of `kind` of the texture, `size` texels large, made by `make` on it as a target where there
+    /// is none; drawn as the texture now would be. Null if it cannot be made.
+    SDL_Texture* copyOf(SDL_Texture& texture, int kind, SDL_Point size,
+                        const std::function<bool(SDL_Texture& made)>& make);
+    /// The texture mirrored by `flip`; null if it cannot be made.
     SDL_Texture* mirrored(SDL_Texture& texture, int flip);
+    /// The texture stretched `times` as wide and high; null if it cannot be made.
+    SDL_Texture* stretchedFiner(SDL_Texture& texture, int times);
 };
 
 }  // namespace mg::sdl

@@ -558,7 +558,8 @@ TEST(PainterTest, PaintedOverWhereItChangedAPictureLooksAsItDoesPaintedWhole) {
 
 // While much of the picture changes over layers that stay, such as a glow growing over a room, the layers
 // under it are laid once and copied from then on; when one of them changes, or one comes or goes, the copy
-// must not show it as it was.
+// must not show it as it was. The glow, stored a few texels wide as a soft one is, is blown up past the
+// screen, and where it stays while a layer under it changes, it is painted over only there.
 TEST(PainterTest, LayersKeptUnderAGrowingGlowShowAsTheyAre) {
     const ScratchFolder folder;
     const Art backdrop = gradientBackdrop(folder.path);
@@ -567,7 +568,7 @@ TEST(PainterTest, LayersKeptUnderAGrowingGlowShowAsTheyAre) {
                                       .box = small,
                                       .solid = small}};
     const Rect round{-100, -100, 200, 200};
-    const Art glow{.picture = Picture{.image = gradientPng(50, 50, 120, folder.path / "glow.png"),
+    const Art glow{.picture = Picture{.image = gradientPng(10, 10, 120, folder.path / "glow.png"),
                                       .box = round,
                                       .solid = round}};
     HeadlessDevice device;
@@ -583,10 +584,12 @@ TEST(PainterTest, LayersKeptUnderAGrowingGlowShowAsTheyAre) {
     grown.moveTo({400, 240});
     sdl::Camera kept(400, 240);
     for (int step = 0; step < 16; ++step) {
-        grown.setScale({2.0F + 0.3F * static_cast<float>(step), 2.0F + 0.3F * static_cast<float>(step)});
-        if (step == 6) props[3]->moveTo({500, 400});  // a layer under the glow moves
-        if (step == 9) props[7]->setVisible(false);   // one goes
-        if (step == 12) props[7]->setVisible(true);   // and comes back
+        if (step % 4 != 3) {
+            grown.setScale({2.0F + 0.3F * static_cast<float>(step), 2.0F + 0.3F * static_cast<float>(step)});
+        }
+        if (step == 7) props[3]->moveTo({500, 400});  // a layer under the glow moves
+        if (step == 11) props[7]->setVisible(false);  // one goes
+        if (step == 15) props[7]->setVisible(true);   // and comes back
         expectPaintedWhole(kept.shoot(device.stage()), device.stage(), step);
     }
 }
