@@ -584,16 +584,17 @@ void Painter::drawWarped(SDL_Texture& texture, const Rect& box, const Matrix& to
     SDL_SetTextureAlphaMod(&texture, 255);
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     SDL_GetTextureBlendMode(&texture, &blend);
-    if (blend != SDL_BLENDMODE_NONE && blendMapped(texture, corners, triangles)) return;
+    if (blend != SDL_BLENDMODE_NONE && blendMapped(texture, corners, triangles, colour)) return;
     SDL_RenderGeometry(&renderer_, &texture, corners.data(), static_cast<int>(corners.size()),
                        triangles.data(), static_cast<int>(triangles.size()));
 }
 
 bool Painter::blendMapped(SDL_Texture& texture, std::vector<SDL_Vertex>& corners,
-                          const std::vector<int>& triangles) {
-    // The software renderer blends a mapped triangle several times slower than it copies one, and blends a
-    // picture in one piece faster still. So the triangles are copied onto a clear scratch picture, which is
-    // then blended where they lie.
+                          const std::vector<int>& triangles, SDL_Color colour) {
+    // The software renderer blends a mapped triangle several times slower than it copies one, and copies a
+    // tinted or faded one slower again, and blends a picture in one piece faster still. So the triangles are
+    // copied as they are onto a clear scratch picture, which is then blended where they lie, tinted and
+    // faded.
     if (!software()) return false;
     SDL_FPoint low = corners.front().position, high = low;
     for (const SDL_Vertex& corner : corners) {
@@ -604,10 +605,11 @@ bool Painter::blendMapped(SDL_Texture& texture, std::vector<SDL_Vertex>& corners
     SDL_Rect area{whole(low.x), whole(low.y), whole(high.x) + 1 - whole(low.x),
                   whole(high.y) + 1 - whole(low.y)};
     if (!drawable(area)) return true;  // none of it shows
-    return blendThroughScratch(texture, area, area, {255, 255, 255, 255}, [&] {
+    return blendThroughScratch(texture, area, area, colour, [&] {
         for (SDL_Vertex& corner : corners) {
             corner.position.x -= static_cast<float>(area.x);
             corner.position.y -= static_cast<float>(area.y);
+            corner.color = {255, 255, 255, 255};
         }
         SDL_RenderGeometry(&renderer_, &texture, corners.data(), static_cast<int>(corners.size()),
                            triangles.data(), static_cast<int>(triangles.size()));

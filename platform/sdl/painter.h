@@ -72,10 +72,10 @@ private:
     /// Draws a picture whose columns stay upright or whose rows stay level, if they do, and says whether it
     /// did.
     bool drawInStrips(SDL_Texture& texture, const Rect& box, const Matrix& toTarget, SDL_Color colour);
-    /// Blends the texture mapped onto the triangles by way of a scratch picture, where that is quicker, and
-    /// says whether it did. The corners are moved.
-    bool blendMapped(SDL_Texture& texture, std::vector<SDL_Vertex>& corners,
-                     const std::vector<int>& triangles);
+    /// Blends the texture mapped onto the triangles, in `colour`, by way of a scratch picture, where that is
+    /// quicker, and says whether it did. The corners are moved and lose their colour.
+    bool blendMapped(SDL_Texture& texture, std::vector<SDL_Vertex>& corners, const std::vector<int>& triangles,
+                     SDL_Color colour);
     /// Blends what `lay` puts within `bounds`, in the target's pixels, by way of the scratch picture where
     /// that is quicker, and says whether it did; nothing of it showing counts as done. `lay` is given the
     /// target's point that is the scratch picture's corner, and draws the texture unblended and unfaded.
