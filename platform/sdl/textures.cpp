@@ -256,9 +256,7 @@ void Textures::expect(const std::vector<Picture>& pictures) {
             stretchAhead = picture.image.id;
         if (waiting && (bytes += wanted.bytes) > aheadBytes) break;
     }
-    if (stretchAhead && std::ranges::find(toStretch_, *stretchAhead) == toStretch_.end()) {
-        toStretch_.push_back(*stretchAhead);
-    }
+    if (stretchAhead) stretchLater(*stretchAhead);
     wake_.notify_all();
     trim();  // what is no longer wanted goes before the new is decoded, so the cache stays within its cap
 }
@@ -379,14 +377,18 @@ std::optional<Millis> Textures::prepare(std::chrono::steady_clock::time_point un
     return again;
 }
 
+void Textures::stretchLater(std::uint64_t id) {
+    if (std::ranges::find(toStretch_, id) == toStretch_.end()) toStretch_.push_back(id);
+}
+
 SDL_Texture* Textures::stretched(const Picture& picture, bool now) {
     Entry& found = entry(picture);
     if (!found.stretched && found.undersized) {
         if (now) {
             finish(found);
             stretch(found);
-        } else if (std::ranges::find(toStretch_, picture.image.id) == toStretch_.end()) {
-            toStretch_.push_back(picture.image.id);
+        } else {
+            stretchLater(picture.image.id);
         }
     }
     return found.stretched.get();

@@ -97,6 +97,8 @@ private:
     std::vector<std::uint64_t> ahead_;  ///< what was last expected, likeliest first, till it has a texture
     /// What was drawn stretched or soon will be, to be stretched in the time to spare.
     std::vector<std::uint64_t> toStretch_;
+    /// Puts the picture among those to be stretched in the time to spare, once.
+    void stretchLater(std::uint64_t id);
     std::vector<std::jthread> workers_;
 };
 
