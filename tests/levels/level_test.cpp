@@ -94,6 +94,21 @@ TEST_P(LevelTest, ItsStartScreenShowsARoomInOnePicture) {
     EXPECT_GT(difference(shown, *itself, titleTop, titleBottom), 12.0) << "no title over " << room;
 }
 
+TEST_P(LevelTest, EachRoomLiesOnAnOpaqueBackdrop) {
+    HeadlessDevice device;
+    const LevelRoot& level = loadAlone(device, GetParam());
+    // A room's first picture covers the stage, so nothing of the room before it shows through a gap.
+    for (const auto& [name, scene] : level.rules().scenes) {
+        if (!scene.roomFlag) continue;
+        Stage stage;
+        stage.root().add(level.pack().scene(name));
+        const std::vector<Stamp> stamps = stage.stamps();
+        if (stamps.empty() || !stamps.front().picture->opaque ||
+            stamps.front().toStage(stamps.front().picture->box) != stageRect)
+            faults.add(name, "its first picture does not cover the stage");
+    }
+}
+
 TEST_P(LevelTest, ItsRoutesHold) {
     const auto routes = routesOf(GetParam());
     for (const auto& file : routes) {
