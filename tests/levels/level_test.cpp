@@ -109,6 +109,33 @@ TEST_P(LevelTest, EachRoomLiesOnAnOpaqueBackdrop) {
     }
 }
 
+/// Every picture under `art` that nothing around it moves, as it lies on the stage.
+void stillPictures(const Art& art, const Matrix& toStage, std::vector<Rect>& out) {
+    if (std::ranges::any_of(art.poses, [](const Pose& pose) { return pose.matrix != Matrix{}; })) return;
+    const Matrix here = toStage * Matrix::translation(art.at);
+    if (art.picture) out.push_back(here(art.picture->box));
+    for (const Art& child : art.children) stillPictures(child, here, out);
+}
+
+TEST_P(LevelTest, ItsCloseUpsKeepNothingStillOffTheStage) {
+    HeadlessDevice device;
+    const LevelRoot& level = loadAlone(device, GetParam());
+    // What never moves cannot come into view, and off the stage it would only cost bytes and decoding.
+    constexpr float pixel = 1;
+    const Rect stage{-pixel, -pixel, stageRect.w + 2 * pixel, stageRect.h + 2 * pixel};
+    for (const auto& [name, scene] : level.rules().scenes) {
+        if (scene.roomFlag) continue;
+        std::vector<Rect> still;
+        stillPictures(level.pack().scene(name), {}, still);
+        for (const Rect& box : still) {
+            if (box.intersection(stage) != box)
+                faults.add(name, "a still picture reaches off the stage to " + std::to_string(box.x) + ", " +
+                                     std::to_string(box.y) + ", " + std::to_string(box.x + box.w) + ", " +
+                                     std::to_string(box.y + box.h));
+        }
+    }
+}
+
 TEST_P(LevelTest, ItsRoutesHold) {
     const auto routes = routesOf(GetParam());
     for (const auto& file : routes) {

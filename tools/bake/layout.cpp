@@ -27,6 +27,9 @@ struct Context {
     std::shared_ptr<const Lighting> lighting;
     int frames = 0;
     bool closeUp = false, sceneRoot = false;
+    /// Nothing of a close-up that it lies in moves, so no more of it than lies on the stage can show. (Only a
+    /// puzzle moves parts of a close-up as it is played, and those lie on the stage.)
+    bool still = false;
 };
 
 bool is(pugi::xml_node element, std::string_view tag) {
@@ -228,8 +231,14 @@ private:
 
     std::size_t addSprite(std::vector<Layer> layers, const Context& context) {
         for (Layer& layer : layers) layer.svg.insert(0, definitions_.usedBy(layer.svg));
+        std::optional<Rect> shows;
+        if (context.sceneRoot || (context.closeUp && context.still)) {
+            const float perUnit = 1 / context.reduce;
+            shows = Rect{-context.origin.x * perUnit, -context.origin.y * perUnit, stageRect.w * perUnit,
+                         stageRect.h * perUnit};
+        }
         layout_.sprites.push_back(
-            {std::move(layers), context.reduce, context.sceneRoot, context.lighting, context.origin});
+            {std::move(layers), context.reduce, context.sceneRoot, shows, context.lighting, context.origin});
         return layout_.sprites.size() - 1;
     }
 
@@ -272,6 +281,8 @@ private:
         if (art.frames > 0) context.frames = art.frames;
         if (art.additive || flagged(element, "unlit")) context.lighting = nullptr;
         art.poses = posesOf(element, context.frames, toArt);
+        if (std::ranges::any_of(art.poses, [](const Pose& pose) { return pose.matrix != Matrix{}; }))
+            context.still = false;
 
         if (is(element, "g")) return node(element, std::move(art), inside(element, context));
         if (is(element, "copy")) {
@@ -307,7 +318,7 @@ private:
         const Point offset = room.toNode(point(view.attribute("at").as_string("400 210"))) * room.reduce;
         const Point at = room.origin + offset, origin = point(view.attribute("origin").as_string("400 210"));
         Context context{
-            .scene = scene, .toNode = Matrix::scaling(zoom, zoom), .origin = origin, .closeUp = true};
+            .scene = scene, .toNode = Matrix::scaling(zoom, zoom), .origin = origin, .closeUp = true, .still = true};
         if (room.lighting) context.lighting = std::make_shared<Lighting>(room.lighting->near(at));
         try {
             Draft closeUp{.art = {.label = view.attribute("label").value()}};

@@ -56,6 +56,8 @@ std::string keyOf(const Layer& layer, bool stageSized) {
 std::string keyOf(const Sprite& sprite) {
     std::string made = format(sprite.reduce) + (sprite.lighting ? sprite.lighting->key(sprite.origin) : "");
     for (const Layer& layer : sprite.layers) made += keyOf(layer, sprite.stageSized) + format(layer.blend);
+    if (const auto& shows = sprite.shows)
+        made += format(shows->x) + ' ' + format(shows->y) + ' ' + format(shows->w) + ' ' + format(shows->h);
     return digest(made) + ".sprite" + std::string(spriteRecipe);
 }
 
@@ -108,7 +110,7 @@ std::string Oven::compose(const Sprite& sprite) const {
     for (const Layer& layer : sprite.layers) {
         all = all.united(layers.emplace_back(Image::fromStored(raster(layer, sprite.stageSized))).box());
     }
-    Image image(sprite.stageSized ? all.intersection(times(stageRect, density)) : all);
+    Image image(sprite.shows ? all.intersection(times(*sprite.shows, density)) : all);
     for (std::size_t i = 0; i < layers.size(); ++i) image.draw(layers[i], {}, sprite.layers[i].blend);
     if (sprite.reduce != 1) {
         Image reduced(times(image.box(), sprite.reduce));

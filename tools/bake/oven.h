@@ -23,6 +23,9 @@ struct Sprite {
     /// in the room share the work.
     float reduce = 1;
     bool stageSized = false;  ///< nothing outside the stage is wanted
+    /// As much of the sprite, in the units it is rasterised in, as can ever lie on the stage; nothing where
+    /// it moves.
+    std::optional<Rect> shows;
     std::shared_ptr<const Lighting> lighting;
     Point origin;  ///< on the stage, for the light
 };
