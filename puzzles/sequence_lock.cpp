@@ -28,6 +28,7 @@ public:
     explicit SequenceLock(int buttons) : buttons_(buttons) {}
 
     std::vector<std::string> controls() const override { return family("N", buttons_); }
+    Tapped tapped() const override { return Tapped::isPressed; }
     std::vector<int> frames(bool /*solved*/) const override { return {}; }
     std::vector<std::string> solution() const override { return controls(); }
     void arm(PuzzleSite& site) const override {

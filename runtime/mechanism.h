@@ -18,6 +18,10 @@ public:
     virtual void setBoardInput(bool on) = 0;
 };
 
+/// What a tap on a control shows: its next frame, as a dial turns; its press, played through and back to
+/// where it was, as a button; or pictures moving between the tiles, which trade places.
+enum class Tapped { turns, isPressed, trades };
+
 class Mechanism {
 public:
     virtual ~Mechanism() = default;
@@ -29,6 +33,7 @@ public:
     /// The parts whose frames those are: the controls themselves, unless they only move other parts.
     virtual std::vector<std::string> pictures() const { return controls(); }
     virtual void arm(PuzzleSite& site) const = 0;
+    virtual Tapped tapped() const { return Tapped::turns; }
     /// Whether it is armed even when it is found solved.
     virtual bool outlastsSolving() const { return false; }
 

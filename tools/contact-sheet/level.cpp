@@ -102,13 +102,20 @@ struct PuzzleShots {
     std::optional<Photo> lock;
     std::vector<std::pair<std::string, Photo>> clues;
     std::vector<ControlStates> controls;  ///< for each kind of control, its look in every frame
+    Tapped tapped = Tapped::turns;
+    std::size_t tiles = 0;  ///< where pictures trade places
 };
 
-/// Each control of the puzzle in each of its frames, cut from a copy of its scene as it stands now.
+/// Each control of the puzzle in each of its frames, cut from a copy of its scene as it stands now. A button
+/// is shown at rest and pressed; of tiles whose pictures trade places, the first shows every picture.
 std::vector<ControlStates> controlStates(Board& board, const Puzzle& puzzle, sdl::Camera& camera) {
     Preview preview(board, puzzle.scene);
+    const Mechanism& mechanism = *puzzle.mechanism;
     std::vector<Node*> controls;
-    for (const std::string& name : puzzle.mechanism->controls()) {
+    const auto names = mechanism.tapped() == Tapped::trades
+                           ? std::vector{mechanism.pictures().front()}
+                           : mechanism.controls();
+    for (const std::string& name : names) {
         Node* node = preview.scene.find(name);
         if (node && std::ranges::count(controls, node) == 0) controls.push_back(node);
     }
@@ -126,6 +133,8 @@ std::vector<ControlStates> controlStates(Board& board, const Puzzle& puzzle, sdl
         box = {box.x - 4, box.y - 4, box.w + 8, box.h + 8};
         boxes.push_back(Matrix::scaling(pixelsPerUnit, pixelsPerUnit)(box.intersection(stageRect)));
     }
+    // A press plays from the second frame.
+    if (mechanism.tapped() == Tapped::isPressed) most = std::min(most, 2);
     std::vector<std::vector<Photo>> states(controls.size());
     for (int frame = 1; frame <= most; ++frame) {
         for (Node* control : controls) control->showFrame(std::min(frame, control->frames()));
@@ -181,6 +190,8 @@ std::vector<PuzzleShots> alongTheRoute(const LoneGame& game, sdl::Camera& camera
             }
         }
         taken->controls = controlStates(board, *move.puzzle, camera);
+        taken->tapped = move.puzzle->mechanism->tapped();
+        taken->tiles = move.puzzle->mechanism->pictures().size();
     };
     onlooker.after = [&](const Move& move) {
         if (player.escaped() || !clueScenes.contains(board.sceneName())) return;
@@ -341,9 +352,21 @@ std::vector<std::string> drawLevel(int number, const std::filesystem::path& fold
                 count += kind.alike;
             }
             const bool merged = count > shots.controls.size();
-            sheet.heading(shots.scene + ": its " + std::to_string(count) + " controls" +
-                          (merged ? ", those that look alike once," : "") +
-                          " each in every state from its first");
+            const std::string alikeOnce = merged ? ", those that look alike once," : "";
+            switch (shots.tapped) {
+            case Tapped::turns:
+                sheet.heading(shots.scene + ": its " + std::to_string(count) + " controls" + alikeOnce +
+                              " each in every state from its first");
+                break;
+            case Tapped::isPressed:
+                sheet.heading(shots.scene + ": its " + std::to_string(count) + " buttons" + alikeOnce +
+                              " each at rest and as it is pressed");
+                break;
+            case Tapped::trades:
+                sheet.heading(shots.scene + ": every picture that its " + std::to_string(shots.tiles) +
+                              " tiles trade, as the first tile shows it");
+                break;
+            }
             const int cell =
                 std::min<int>(150, (1600 - Sheet::gap * static_cast<int>(most + 1)) / static_cast<int>(most));
             for (const auto& kind : shots.controls) {
