@@ -198,7 +198,9 @@ Textures::Entry& Textures::entry(const Picture& picture) {
         found.canvas = canvasFor(picture, density_);
         found.shown = shownSize(picture, density_);
         const SDL_Point decoded = found.canvas->size;
-        found.undersized = picture.box.w <= stageRect.w && picture.box.h <= stageRect.h &&
+        // A picture cut to the stage may reach a unit past it, where its edges round out.
+        constexpr float edge = 2;
+        found.undersized = picture.box.w <= stageRect.w + edge && picture.box.h <= stageRect.h + edge &&
                            (decoded.x < found.shown.x || decoded.y < found.shown.y);
         found.few = decoded.x * decoded.y <= flatPixels;
         found.opaque = picture.opaque;
