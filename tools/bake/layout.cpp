@@ -317,8 +317,11 @@ private:
                     scale = number(view.attribute("scale").as_string("0.3"));
         const Point offset = room.toNode(point(view.attribute("at").as_string("400 210"))) * room.reduce;
         const Point at = room.origin + offset, origin = point(view.attribute("origin").as_string("400 210"));
-        Context context{
-            .scene = scene, .toNode = Matrix::scaling(zoom, zoom), .origin = origin, .closeUp = true, .still = true};
+        Context context{.scene = scene,
+                        .toNode = Matrix::scaling(zoom, zoom),
+                        .origin = origin,
+                        .closeUp = true,
+                        .still = true};
         if (room.lighting) context.lighting = std::make_shared<Lighting>(room.lighting->near(at));
         try {
             Draft closeUp{.art = {.label = view.attribute("label").value()}};

@@ -112,9 +112,8 @@ std::vector<ControlStates> controlStates(Board& board, const Puzzle& puzzle, sdl
     Preview preview(board, puzzle.scene);
     const Mechanism& mechanism = *puzzle.mechanism;
     std::vector<Node*> controls;
-    const auto names = mechanism.tapped() == Tapped::trades
-                           ? std::vector{mechanism.pictures().front()}
-                           : mechanism.controls();
+    const auto names = mechanism.tapped() == Tapped::trades ? std::vector{mechanism.pictures().front()}
+                                                            : mechanism.controls();
     for (const std::string& name : names) {
         Node* node = preview.scene.find(name);
         if (node && std::ranges::count(controls, node) == 0) controls.push_back(node);
