@@ -45,6 +45,8 @@ struct Rect {
 };
 
 inline constexpr Rect stageRect{0, 0, 800, 480};
+/// How far past each edge of the stage a picture cut to it may reach, its edges rounded out to whole pixels.
+inline constexpr float stageOverhang = 1;
 
 /// A 3 x 3 map, row by row. The last row is what lets a door swing in perspective.
 struct Matrix {

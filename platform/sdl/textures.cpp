@@ -198,9 +198,8 @@ Textures::Entry& Textures::entry(const Picture& picture) {
         found.canvas = canvasFor(picture, density_);
         found.shown = shownSize(picture, density_);
         const SDL_Point decoded = found.canvas->size;
-        // A picture cut to the stage may reach a unit past it, where its edges round out.
-        constexpr float edge = 2;
-        found.undersized = picture.box.w <= stageRect.w + edge && picture.box.h <= stageRect.h + edge &&
+        constexpr float most = 2 * stageOverhang;  // past the stage, of a picture cut to it
+        found.undersized = picture.box.w <= stageRect.w + most && picture.box.h <= stageRect.h + most &&
                            (decoded.x < found.shown.x || decoded.y < found.shown.y);
         found.few = decoded.x * decoded.y <= flatPixels;
         found.opaque = picture.opaque;

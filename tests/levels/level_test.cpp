@@ -121,8 +121,8 @@ TEST_P(LevelTest, ItsCloseUpsKeepNothingStillOffTheStage) {
     HeadlessDevice device;
     const LevelRoot& level = loadAlone(device, GetParam());
     // What never moves cannot come into view, and off the stage it would only cost bytes and decoding.
-    constexpr float pixel = 1;
-    const Rect stage{-pixel, -pixel, stageRect.w + 2 * pixel, stageRect.h + 2 * pixel};
+    const Rect stage{-stageOverhang, -stageOverhang, stageRect.w + 2 * stageOverhang,
+                     stageRect.h + 2 * stageOverhang};
     for (const auto& [name, scene] : level.rules().scenes) {
         if (scene.roomFlag) continue;
         std::vector<Rect> still;
