@@ -12,6 +12,12 @@ SDL_Rect inPixels(const Rect& r) {
     return {whole(r.x), whole(r.y), whole(r.w), whole(r.h)};
 }
 
+SDL_Point outputSize(SDL_Renderer& renderer) {
+    SDL_Point size{};
+    SDL_GetRendererOutputSize(&renderer, &size.x, &size.y);
+    return size;
+}
+
 Uint8 byte(float part) {
     return static_cast<Uint8>(std::lround(std::clamp(part, 0.0F, 1.0F) * 255));
 }
@@ -94,6 +100,13 @@ Millis Painter::useSpareTime(Millis sleep) {
         textures_->prepare(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                        std::min(sleep - kept, most)));
     sleep -= std::chrono::steady_clock::now() - start;
+    // Made as a prop begins to turn or a glow to grow, the scratch picture of the screen's size would cost
+    // that frame several milliseconds; made while there is time, it is kept.
+    if (!turned_.texture && sleep >= Millis{16}) {
+        const auto making = std::chrono::steady_clock::now();
+        turned_.screenSized(renderer_);
+        sleep -= std::chrono::steady_clock::now() - making;
+    }
     return again ? std::min(sleep, *again) : sleep;
 }
 
@@ -137,8 +150,9 @@ void Painter::paint(Stage& stage) {
         laid_ = std::move(laid);
         SDL_GetRendererOutputSize(&renderer_, &laidSize_.x, &laidSize_.y);
     }
-    // A scratch picture is kept only while something moves that needs it.
-    turned_.letGoIfUnused();
+    // A scratch picture is kept only while something moves that needs it, but for the one that turned and
+    // stretched pictures are laid on, which is needed too often to be made each time.
+    turned_.used = false;
     under_.letGoIfUnused();
     if (!below_.used) belowLayers_ = 0;
     below_.letGoIfUnused();
@@ -245,18 +259,28 @@ SDL_Texture* Painter::Scratch::sized(SDL_Renderer& renderer, int width, int heig
         // Something that grows as it moves, such as a glow, would otherwise need a new one every frame, and
         // one as large as half the target soon needs one as large as all of it: made anew, a picture of the
         // screen's size costs several milliseconds.
-        SDL_Point target{};
-        SDL_GetRendererOutputSize(&renderer, &target.x, &target.y);
+        const SDL_Point target = outputSize(renderer);
         const bool large = 2 * width * height >= target.x * target.y;
         const auto roomy = [large](int had, int wanted, int whole) {
             return had >= wanted ? had : std::max(wanted + wanted / 4, large ? whole + whole / 8 : 0);
         };
-        size = {roomy(size.x, width, target.x), roomy(size.y, height, target.y)};
-        texture.reset(SDL_CreateTexture(&renderer, format, access, size.x, size.y));
-        if (!texture) size = {};
+        make(renderer, {roomy(size.x, width, target.x), roomy(size.y, height, target.y)});
     }
     used = true;
     return texture.get();
+}
+
+void Painter::Scratch::screenSized(SDL_Renderer& renderer) {
+    const SDL_Point target = outputSize(renderer);
+    const auto roomy = [](int had, int whole) { return std::max(had, whole + whole / 8); };
+    if (!texture || size.x < target.x || size.y < target.y)
+        make(renderer, {roomy(size.x, target.x), roomy(size.y, target.y)});
+}
+
+void Painter::Scratch::make(SDL_Renderer& renderer, SDL_Point wanted) {
+    size = wanted;
+    texture.reset(SDL_CreateTexture(&renderer, format, access, size.x, size.y));
+    if (!texture) size = {};
 }
 
 void Painter::Scratch::letGo() {
@@ -553,9 +577,8 @@ int Painter::shownPixels(SDL_Rect area) const {
 }
 
 SDL_Rect Painter::whole() const {
-    SDL_Rect target{};
-    SDL_GetRendererOutputSize(&renderer_, &target.w, &target.h);
-    return target;
+    const SDL_Point size = outputSize(renderer_);
+    return {0, 0, size.x, size.y};
 }
 
 bool Painter::software() const {

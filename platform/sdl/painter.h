@@ -111,6 +111,9 @@ private:
 
         /// At least that large; null if it cannot be made.
         SDL_Texture* sized(SDL_Renderer& renderer, int width, int height);
+        /// At least as large as the target, and some, for what grows over it, without being used yet.
+        void screenSized(SDL_Renderer& renderer);
+        void make(SDL_Renderer& renderer, SDL_Point wanted);
         void letGo();
         void letGoIfUnused();
     };
