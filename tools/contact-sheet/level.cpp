@@ -142,10 +142,15 @@ std::vector<ControlStates> controlStates(Board& board, const Puzzle& puzzle, sdl
             if (frame <= controls[i]->frames()) states[i].push_back(crop(shot, boxes[i]));
         }
     }
+    // A few controls are each shown, so that one told from the next only by what is drawn beside it, such as
+    // four dials alike under four signs, is not taken for a lock of fewer; many that look alike, once.
+    constexpr std::size_t fewShownEach = 6;
     std::vector<ControlStates> kinds;
     for (auto& control : states) {
         const auto same =
-            std::ranges::find_if(kinds, [&](const auto& kind) { return alike(kind.states, control); });
+            states.size() <= fewShownEach
+                ? kinds.end()
+                : std::ranges::find_if(kinds, [&](const auto& kind) { return alike(kind.states, control); });
         if (same == kinds.end()) {
             kinds.push_back({std::move(control)});
         } else {
