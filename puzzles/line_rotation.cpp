@@ -59,7 +59,7 @@ public:
 
     /// Only the buttons take presses.
     std::vector<std::string> controls() const override { return family("bt", rules_.lines.size()); }
-    Tapped tapped() const override { return Tapped::trades; }
+    Tapped tapped() const override { return Tapped::rotates; }
     // The buttons only turn the tiles, so what a room's copy shows is the tiles.
     std::vector<int> frames(bool solved) const override { return solved ? rules_.goal : rules_.start; }
     std::vector<std::string> pictures() const override { return family("a", rules_.start.size()); }

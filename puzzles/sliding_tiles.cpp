@@ -52,7 +52,7 @@ public:
     explicit SlidingPuzzle(SlidingTiles rules) : rules_(std::move(rules)) {}
 
     std::vector<std::string> controls() const override { return family("q", rules_.start.size()); }
-    Tapped tapped() const override { return Tapped::trades; }
+    Tapped tapped() const override { return Tapped::slides; }
     std::vector<int> frames(bool solved) const override { return solved ? rules_.goal : rules_.start; }
     Codes codes() const override { return tileCodes(rules_.start, rules_.goal, rules_.links); }
     void arm(PuzzleSite& site) const override {

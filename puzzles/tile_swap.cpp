@@ -50,7 +50,7 @@ public:
     explicit TileSwap(SwapTiles rules) : rules_(std::move(rules)) {}
 
     std::vector<std::string> controls() const override { return family("a", rules_.start.size()); }
-    Tapped tapped() const override { return Tapped::trades; }
+    Tapped tapped() const override { return Tapped::swaps; }
     std::vector<int> frames(bool solved) const override { return solved ? rules_.goal : rules_.start; }
     Codes codes() const override { return tileCodes(rules_.start, rules_.goal, rules_.partners); }
     void arm(PuzzleSite& site) const override {

@@ -19,8 +19,14 @@ public:
 };
 
 /// What a tap on a control shows: its next frame, as a dial turns; its press, played through and back to
-/// where it was, as a button; or pictures moving between the tiles, which trade places.
-enum class Tapped { turns, isPressed, trades };
+/// where it was, as a button; or pictures moving between the tiles, which trade places: two tapped in turn,
+/// one tapped beside the empty place and that place, or all those along a line, each one on.
+enum class Tapped { turns, isPressed, swaps, slides, rotates };
+
+/// Whether the tiles trade pictures rather than each showing frames of its own.
+constexpr bool trades(Tapped tapped) {
+    return tapped == Tapped::swaps || tapped == Tapped::slides || tapped == Tapped::rotates;
+}
 
 class Mechanism {
 public:

@@ -112,8 +112,8 @@ std::vector<ControlStates> controlStates(Board& board, const Puzzle& puzzle, sdl
     Preview preview(board, puzzle.scene);
     const Mechanism& mechanism = *puzzle.mechanism;
     std::vector<Node*> controls;
-    const auto names = mechanism.tapped() == Tapped::trades ? std::vector{mechanism.pictures().front()}
-                                                            : mechanism.controls();
+    const auto names =
+        trades(mechanism.tapped()) ? std::vector{mechanism.pictures().front()} : mechanism.controls();
     for (const std::string& name : names) {
         Node* node = preview.scene.find(name);
         if (node && std::ranges::count(controls, node) == 0) controls.push_back(node);
@@ -366,10 +366,18 @@ std::vector<std::string> drawLevel(int number, const std::filesystem::path& fold
                 sheet.heading(shots.scene + ": its " + std::to_string(count) + " buttons" + alikeOnce +
                               " each at rest and as it is pressed");
                 break;
-            case Tapped::trades:
+            case Tapped::swaps:
+            case Tapped::slides:
+            case Tapped::rotates: {
+                const char* const how = shots.tapped == Tapped::swaps
+                                            ? "A tile tapped, then one joined to it, trade places"
+                                        : shots.tapped == Tapped::slides
+                                            ? "A tile tapped beside the empty one slides into it"
+                                            : "A button moves the pictures along its line one place on";
                 sheet.heading(shots.scene + ": every picture that its " + std::to_string(shots.tiles) +
-                              " tiles trade, as the first tile shows it");
+                              " tiles trade, as the first tile shows it. " + how);
                 break;
+            }
             }
             const int cell =
                 std::min<int>(150, (1600 - Sheet::gap * static_cast<int>(most + 1)) / static_cast<int>(most));
