@@ -18,6 +18,11 @@ SDL_Point outputSize(SDL_Renderer& renderer) {
     return size;
 }
 
+/// Room round the screen for what grows over it, such as a glow reaching past the edges.
+int roomier(int whole) {
+    return whole + whole / 8;
+}
+
 Uint8 byte(float part) {
     return static_cast<Uint8>(std::lround(std::clamp(part, 0.0F, 1.0F) * 255));
 }
@@ -70,9 +75,8 @@ void give(SDL_Texture& texture, const Look& look) {
 }  // namespace
 
 Textures& Painter::textures() {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(&renderer_, &width, &height);
-    const Point density{static_cast<float>(width) / stageRect.w, static_cast<float>(height) / stageRect.h};
+    const SDL_Point size = outputSize(renderer_);
+    const Point density{static_cast<float>(size.x) / stageRect.w, static_cast<float>(size.y) / stageRect.h};
     if (!textures_ || textures_->density() != density) textures_.emplace(renderer_, density);
     return *textures_;
 }
@@ -148,7 +152,7 @@ void Painter::paint(Stage& stage) {
     }
     if (software()) {
         laid_ = std::move(laid);
-        SDL_GetRendererOutputSize(&renderer_, &laidSize_.x, &laidSize_.y);
+        laidSize_ = outputSize(renderer_);
     }
     // A scratch picture is kept only while something moves that needs it, but for the one that turned and
     // stretched pictures are laid on, which is needed too often to be made each time.
@@ -262,7 +266,7 @@ SDL_Texture* Painter::Scratch::sized(SDL_Renderer& renderer, int width, int heig
         const SDL_Point target = outputSize(renderer);
         const bool large = 2 * width * height >= target.x * target.y;
         const auto roomy = [large](int had, int wanted, int whole) {
-            return had >= wanted ? had : std::max(wanted + wanted / 4, large ? whole + whole / 8 : 0);
+            return had >= wanted ? had : std::max(wanted + wanted / 4, large ? roomier(whole) : 0);
         };
         make(renderer, {roomy(size.x, width, target.x), roomy(size.y, height, target.y)});
     }
@@ -272,9 +276,8 @@ SDL_Texture* Painter::Scratch::sized(SDL_Renderer& renderer, int width, int heig
 
 void Painter::Scratch::screenSized(SDL_Renderer& renderer) {
     const SDL_Point target = outputSize(renderer);
-    const auto roomy = [](int had, int whole) { return std::max(had, whole + whole / 8); };
     if (!texture || size.x < target.x || size.y < target.y)
-        make(renderer, {roomy(size.x, target.x), roomy(size.y, target.y)});
+        make(renderer, {std::max(size.x, roomier(target.x)), std::max(size.y, roomier(target.y))});
 }
 
 void Painter::Scratch::make(SDL_Renderer& renderer, SDL_Point wanted) {

@@ -95,6 +95,22 @@ bool alike(const std::vector<Photo>& a, const std::vector<Photo>& b) {
     return true;
 }
 
+/// What a tap does to tiles that trade pictures, in words for the sheet's heading.
+const char* howTilesTrade(Tapped tapped) {
+    switch (tapped) {
+    case Tapped::swaps:
+        return "A tile tapped, then one joined to it, trade places";
+    case Tapped::slides:
+        return "A tile tapped beside the empty one slides into it";
+    case Tapped::rotates:
+        return "A button moves the pictures along its line one place on";
+    case Tapped::turns:
+    case Tapped::isPressed:
+        break;
+    }
+    return "";
+}
+
 struct PuzzleShots {
     const Puzzle* puzzle = nullptr;  ///< only while its level is loaded
     std::string scene;
@@ -368,16 +384,10 @@ std::vector<std::string> drawLevel(int number, const std::filesystem::path& fold
                 break;
             case Tapped::swaps:
             case Tapped::slides:
-            case Tapped::rotates: {
-                const char* const how = shots.tapped == Tapped::swaps
-                                            ? "A tile tapped, then one joined to it, trade places"
-                                        : shots.tapped == Tapped::slides
-                                            ? "A tile tapped beside the empty one slides into it"
-                                            : "A button moves the pictures along its line one place on";
+            case Tapped::rotates:
                 sheet.heading(shots.scene + ": every picture that its " + std::to_string(shots.tiles) +
-                              " tiles trade, as the first tile shows it. " + how);
+                              " tiles trade, as the first tile shows it. " + howTilesTrade(shots.tapped));
                 break;
-            }
             }
             const int cell =
                 std::min<int>(150, (1600 - Sheet::gap * static_cast<int>(most + 1)) / static_cast<int>(most));
